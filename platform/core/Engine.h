@@ -1,0 +1,159 @@
+// platform/core/Engine: the frame loop and the registry of every live scene object.
+// Owns the objects (through the registry), the clock, the input, the scenes, routines, delayed calls,
+// and the systems other modules plug in (physics, tweens, renderer). One engine runs at a time.
+// step() is one frame, in the order below; nothing else calls these steps.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Invoker.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+
+namespace eng {
+
+class GameObject;
+class Component;
+
+// A module that takes part in the frame at one named step.
+class PhysicsSystem {
+public:
+    virtual ~PhysicsSystem() = default;
+    // One physics step of dt seconds, then the contact callbacks of that step.
+    virtual void fixedStep(float dt) = 0;
+};
+
+class TweenSystem {
+public:
+    virtual ~TweenSystem() = default;
+    virtual void advance(float scaledDelta, float unscaledDelta) = 0;
+};
+
+class RenderSystem {
+public:
+    virtual ~RenderSystem() = default;
+    virtual void render() = 0;
+};
+
+class Engine {
+public:
+    struct Options {
+        bool headless = true;
+    };
+
+    Engine() : Engine(Options{}) {}
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool running() { return current_ != nullptr; }
+
+    void step();
+    void run(long long frames);
+
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    Invoker& invokes() { return invokes_; }
+    bool headless() const { return clock_.headless(); }
+
+    void setPhysics(std::unique_ptr<PhysicsSystem> physics) { physics_ = std::move(physics); }
+    PhysicsSystem* physics() const { return physics_.get(); }
+    void setTweens(std::unique_ptr<TweenSystem> tweens) { tweens_ = std::move(tweens); }
+    TweenSystem* tweens() const { return tweens_.get(); }
+    void setRenderer(std::unique_ptr<RenderSystem> renderer) { renderer_ = std::move(renderer); }
+    RenderSystem* renderer() const { return renderer_.get(); }
+
+    size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> rootObjects() const;
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const;
+    template <class T>
+    std::vector<T*> findObjectsOfType() const;
+
+    // Ask to end the program after this frame (the window's close button, Escape).
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend void destroy(GameObject*);
+    friend void destroy(GameObject*, float);
+    friend void destroy(Component*);
+
+    void runFixedSteps();
+    void runStarts();
+    void runUpdates();
+    void advanceTweens();
+    void runLateUpdates();
+    void flushDestroysAndSceneSwitch();
+    void render();
+
+    GameObject* adopt(std::unique_ptr<GameObject> object);
+    void registerComponent(Component* component);
+    void queueStart(Component* component);
+    void queueDestroy(GameObject* object);
+    void queueDestroyAt(GameObject* object, double gameTime);
+    void queueDestroy(Component* component);
+    void destroyNow(GameObject* object);
+    void destroyComponentNow(Component* component);
+    void flushDestroys();
+    void compactComponents();
+
+    static inline Engine* current_ = nullptr;
+
+    Clock clock_;
+    Input input_;
+    RoutineScheduler routines_;
+    Invoker invokes_;
+    SceneManager scenes_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<TweenSystem> tweens_;
+    std::unique_ptr<RenderSystem> renderer_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;        // creation order; nulls are compacted at frame end
+    std::vector<Component*> startQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    bool componentsDirty_ = false;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T* Engine::findObjectOfType() const {
+    for (const auto& o : objects_) {
+        if (!o->activeInHierarchy()) continue;
+        if (T* t = o->template getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::findObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace eng

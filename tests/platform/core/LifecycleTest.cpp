@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+class Recorder : public eng::Component {
+public:
+    explicit Recorder(std::string label) : label(std::move(label)) {}
+    std::string label;
+    int value = 0;
+
+protected:
+    void awake() override { gCalls.push_back(label + ".awake"); }
+    void onEnable() override { gCalls.push_back(label + ".onEnable"); }
+    void start() override { gCalls.push_back(label + ".start"); }
+    void update() override { gCalls.push_back(label + ".update"); }
+    void lateUpdate() override { gCalls.push_back(label + ".lateUpdate"); }
+    void onDisable() override { gCalls.push_back(label + ".onDisable"); }
+    void onDestroy() override { gCalls.push_back(label + ".onDestroy"); }
+};
+
+class Lifecycle : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        gCalls.clear();
+    }
+    std::vector<std::string> take() { return std::exchange(gCalls, {}); }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Lifecycle, CreateCallsAwakeAndEnableAtOnceAndStartBeforeTheFirstUpdate) {
+    eng::GameObject::create("a")->addComponent<Recorder>("a");
+    EXPECT_EQ(take(), (Calls{"a.awake", "a.onEnable"}));
+    step();
+    EXPECT_EQ(take(), (Calls{"a.start", "a.update", "a.lateUpdate"}));
+    step();
+    EXPECT_EQ(take(), (Calls{"a.update", "a.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, DeactivationReachesChildrenAndStartIsNeverRepeated) {
+    eng::GameObject* parent = eng::GameObject::create("p");
+    parent->addComponent<Recorder>("p");
+    eng::GameObject::create("c", &parent->transform())->addComponent<Recorder>("c");
+    step();
+    take();
+
+    parent->setActive(false);
+    EXPECT_EQ(take(), (Calls{"p.onDisable", "c.onDisable"}));
+    step();
+    EXPECT_TRUE(take().empty());
+
+    parent->setActive(true);
+    EXPECT_EQ(take(), (Calls{"p.onEnable", "c.onEnable"}));
+    step();
+    EXPECT_EQ(take(), (Calls{"p.update", "c.update", "p.lateUpdate", "c.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectCreatedInactiveWakesOnFirstActivation) {
+    eng::GameObject* o = eng::GameObject::create("o");
+    o->setActive(false);
+    o->addComponent<Recorder>("o");
+    EXPECT_TRUE(take().empty());
+    o->setActive(true);
+    EXPECT_EQ(take(), (Calls{"o.awake", "o.onEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyIsCarriedOutAtTheEndOfTheFrame) {
+    eng::GameObject* o = eng::GameObject::create("o");
+    auto* r = o->addComponent<Recorder>("o");
+    eng::GameObject::create("child", &o->transform())->addComponent<Recorder>("child");
+    eng::Ref<Recorder> ref(r);
+    step();
+    take();
+
+    eng::destroy(o);
+    EXPECT_TRUE(ref);  // still there for the rest of this frame
+    EXPECT_TRUE(take().empty());
+    step();
+    EXPECT_EQ(take(), (Calls{"o.update", "child.update", "o.lateUpdate", "child.lateUpdate", "o.onDisable",
+                             "child.onDisable", "o.onDestroy", "child.onDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine->objectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
+    eng::GameObject* o = eng::GameObject::create("o");
+    eng::Ref<eng::GameObject> ref(o);
+    eng::destroy(o, 0.5f);
+    step(29);
+    EXPECT_TRUE(ref);
+    step(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, TemplateCopyWakesOnlyWhenCompleteAndPlaced) {
+    const eng::Template tmpl("Plane", [] {
+        eng::GameObject* root = eng::GameObject::create("Plane");
+        auto* r = root->addComponent<Recorder>("plane");
+        eng::GameObject::create("Wing", &root->transform())->addComponent<Recorder>("wing");
+        r->value = 42;  // set after the component was added: awake must still see it
+        return root;
+    });
+
+    struct Seen {
+        static int valueAtAwake(eng::GameObject* o) { return o->getComponent<Recorder>()->value; }
+    };
+    EXPECT_EQ(tmpl.prototypeComponent<Recorder>()->value, 42);
+    EXPECT_FALSE(tmpl.prototype()->activeInHierarchy());
+    EXPECT_TRUE(take().empty());  // the prototype never wakes
+
+    eng::GameObject* copy = tmpl.instantiate({5, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(take(), (Calls{"plane.awake", "plane.onEnable", "wing.awake", "wing.onEnable"}));
+    EXPECT_EQ(Seen::valueAtAwake(copy), 42);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(copy->transform().position().x, 5.0f);
+    EXPECT_EQ(copy->scene(), engine->scenes().activeScene());
+}
+
+TEST_F(Lifecycle, RefsNarrowToTheirKind) {
+    auto* r = eng::GameObject::create("o")->addComponent<Recorder>("o");
+    eng::Ref<eng::Component> base(r);
+    EXPECT_TRUE(base.as<Recorder>());
+    EXPECT_EQ(base.as<Recorder>().get(), r);
+    eng::Ref<Recorder> none;
+    EXPECT_FALSE(none);
+}
+
+class SceneTest : public Lifecycle {};
+
+TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyUntilActivationIsAllowed) {
+    int builds = 0;
+    engine->scenes().registerScene("Game", [&] {
+        ++builds;
+        eng::GameObject::create("Level")->addComponent<Recorder>("level");
+    });
+    auto load = engine->scenes().loadSceneAsync("Game");
+    load->allowSceneActivation = false;
+    step(10);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(builds, 0);
+
+    load->allowSceneActivation = true;
+    step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "Game");
+}
+
+TEST_F(SceneTest, ReloadDestroysTheOldLoadButKeepsSurvivors) {
+    engine->scenes().registerScene("Game", [] { eng::GameObject::create("Level")->addComponent<Recorder>("level"); });
+    engine->scenes().loadSceneNow("Game");
+    eng::GameObject* keeper = eng::GameObject::create("Keeper");
+    eng::dontDestroyOnLoad(keeper);
+    eng::Ref<eng::GameObject> level(engine->find("Level"));
+    take();
+
+    engine->scenes().loadScene("Game");
+    step();
+    EXPECT_FALSE(level);
+    EXPECT_NE(engine->find("Level"), nullptr);
+    EXPECT_NE(engine->find("Keeper"), nullptr);
+    const Calls calls = take();
+    ASSERT_GE(calls.size(), 4u);
+    // The old level goes before the new one wakes.
+    EXPECT_EQ(calls[calls.size() - 4], "level.onDisable");
+    EXPECT_EQ(calls[calls.size() - 3], "level.onDestroy");
+    EXPECT_EQ(calls[calls.size() - 2], "level.awake");
+}
+
+}  // namespace
