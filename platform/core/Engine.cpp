@@ -63,7 +63,7 @@ void Engine::runFixedSteps() {
 void Engine::runStarts() {
     // A start may enable more components; they start in this same pass, before any update.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+        Component* c = startQueue_[i].get();
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->enabledCalled_) continue;
@@ -117,7 +117,7 @@ void Engine::registerComponent(Component* component) {
 
 void Engine::queueStart(Component* component) {
     component->startQueued_ = true;
-    startQueue_.push_back(component);
+    startQueue_.emplace_back(component);
 }
 
 void Engine::queueDestroy(GameObject* object) {
@@ -183,7 +183,6 @@ void Engine::destroyNow(GameObject* object) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
-            if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
             components_[c->slot_] = nullptr;
         }
         componentsDirty_ = true;
@@ -207,9 +206,6 @@ void Engine::destroyComponentNow(Component* component) {
         component->onDestroy();
     }
     component->destroyed_ = true;
-    if (component->startQueued_) {
-        std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
-    }
     components_[component->slot_] = nullptr;
     componentsDirty_ = true;
     owner->removeComponent(component);

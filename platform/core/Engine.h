@@ -126,7 +126,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;        // creation order; nulls are compacted at frame end
-    std::vector<Component*> startQueue_;
+    std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
     std::vector<Ref<Component>> componentDestroyQueue_;

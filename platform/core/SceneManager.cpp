@@ -116,8 +116,16 @@ void SceneManager::beginBuild() {
 void SceneManager::endBuild() {
     if (--buildDepth_ > 0) return;
     // Place what was built, in creation order; each wakes as it joins the active scene.
-    auto& built = staging_->transform().children_;
-    while (!built.empty()) built.front()->setParent(nullptr, true);
+    // The holder sits at the origin unrotated, so each root's local placement is its world placement.
+    std::vector<Transform*> built;
+    while (!staging_->transform().children_.empty()) {
+        built.clear();
+        built.swap(staging_->transform().children_);
+        for (Transform* root : built) {
+            root->parent_ = nullptr;
+            root->gameObject().onParentChanged();
+        }
+    }
 }
 
 BuildScope::BuildScope() { Engine::current().scenes().beginBuild(); }
