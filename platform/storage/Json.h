@@ -1,0 +1,75 @@
+// platform/storage/Json: plain records to JSON text and back.
+// Owns nothing: a record lists its fields once, in declaration order, and that list gives both the
+// key order of the text and what is read back.
+// Called by game code whenever it stores or loads a record (the save, the settings, level lists).
+// Leaves where the text is kept to the preferences store and the object serializer.
+//
+//   struct Setting {
+//       bool haptic = true;
+//       bool sound = true;
+//       template <class V> void fields(V& v) { v("haptic", haptic); v("sound", sound); }
+//   };
+//   std::string text = eng::Json::write(setting);          // {"haptic":true,"sound":true}
+//   eng::JsonResult r = eng::Json::read(text, setting);    // r.message() says which key and why
+//
+// Reading never throws. Absent keys keep the record's defaults, unknown keys are ignored, a value of
+// the wrong kind or malformed text is an error, and on any error the record is left untouched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/storage/JsonCodec.h"
+#include "platform/storage/JsonResult.h"
+
+namespace eng {
+
+class Json {
+public:
+    // Compact text, keys in declaration order.
+    template <JsonRecord Record>
+    static std::string write(const Record& record) {
+        return dump(JsonCodec<Record>::write(record));
+    }
+
+    template <JsonRecord Record>
+    [[nodiscard]] static JsonResult read(std::string_view text, Record& record) {
+        JsonValue document;
+        JsonResult parsed = parse(text, document);
+        if (!parsed) return parsed;
+        return fromValue(document, record);
+    }
+
+    // The same, for a record that is one part of a larger document. Reading goes into a copy that
+    // replaces the record only when all of it was read, so a record must be copyable.
+    template <JsonRecord Record>
+    static JsonValue toValue(const Record& record) {
+        return JsonCodec<Record>::write(record);
+    }
+
+    template <JsonRecord Record>
+    [[nodiscard]] static JsonResult fromValue(const JsonValue& value, Record& record) {
+        Record read = record;
+        JsonResult result = guarded([&] { return JsonCodec<Record>::read(value, read); });
+        if (result) record = std::move(read);
+        return result;
+    }
+
+    // Compact text; a string that is not valid UTF-8 has its bad bytes replaced, never throws.
+    static std::string dump(const JsonValue& value);
+    // Malformed text is an error naming where it broke.
+    [[nodiscard]] static JsonResult parse(std::string_view text, JsonValue& value);
+
+private:
+    // A codec written for a game type might still throw; it becomes an error here.
+    template <class Read>
+    static JsonResult guarded(Read read) {
+        try {
+            return read();
+        } catch (const std::exception& e) {
+            return JsonResult::failure(e.what());
+        }
+    }
+};
+
+}  // namespace eng
