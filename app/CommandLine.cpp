@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseScreen(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: deckgun [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N] [--screen WxH]\n"
+           "               [--dpi N] [--frames N] [--autoplay] [--levels N] [--dump-state]\n"
+           "               [--record FILE] [--replay FILE] [--screenshot FILE] [--ads MODE] [--editor]\n"
+           "               [--demo] [--help] [--version]\n"
+           "\n"
+           "  --headless          no window, GL or audio; 60 frames a second of game time, as fast as it goes\n"
+           "  --data-dir DIR      where saves, settings and logs live (default $XDG_DATA_HOME/deckgun)\n"
+           "  --remote-config F   remote settings as a JSON object (default remote-config.json in the data dir)\n"
+           "  --seed N            seed of the gameplay random source\n"
+           "  --screen WxH        the virtual portrait screen (default 1080x2340)\n"
+           "  --dpi N             its density (default 420)\n"
+           "  --frames N          stop after N frames (headless default 600)\n"
+           "  --autoplay          a bot plays through the same input path as a person\n"
+           "  --levels N          with --autoplay: stop after N levels and print a summary\n"
+           "  --dump-state        print the game's state as one JSON object at exit\n"
+           "  --record FILE       write every frame's input to FILE\n"
+           "  --replay FILE       play the input in FILE instead of the mouse\n"
+           "  --screenshot FILE   render frame N (--frames, default 60) to a PNG and exit\n"
+           "  --ads MODE          what the advertisement simulator does: fill, nofill, fail or skip\n"
+           "  --editor            report the engine's editor as running\n"
+           "  --demo              show the renderer's demo scene instead of the game\n"
+           "  --help, --version\n";
+}
+
+std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    const std::map<std::string, bool*> switches = {
+        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--dump-state", &o.dumpState},
+        {"--editor", &o.editor},     {"--demo", &o.demo},         {"--help", &o.help},
+        {"--version", &o.version},
+    };
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> valued = {
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--remote-config", [&](const std::string& v) { o.remoteConfig = v; return !v.empty(); }},
+        {"--seed", [&](const std::string& v) { unsigned s; return parseNumber(v, s) && (o.seed = s, true); }},
+        {"--screen", [&](const std::string& v) { return parseScreen(v, o.screenWidth, o.screenHeight); }},
+        {"--dpi", [&](const std::string& v) { return parseNumber(v, o.dpi) && o.dpi > 0 && o.dpi < 10000; }},
+        {"--frames", [&](const std::string& v) { long long n; return parseNumber(v, n) && n > 0 && (o.frames = n, true); }},
+        {"--levels", [&](const std::string& v) { int n; return parseNumber(v, n) && n > 0 && (o.levels = n, true); }},
+        {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
+        {"--replay", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }},
+        {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
+        {"--ads", [&](const std::string& v) {
+             o.ads = v;
+             return v == "fill" || v == "nofill" || v == "fail" || v == "skip";
+         }},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            hasInlineValue = true;
+        }
+        if (auto s = switches.find(flag); s != switches.end()) {
+            if (hasInlineValue) return ParseError{"deckgun: " + flag + " takes no value"};
+            *s->second = true;
+            o.given.push_back(flag);
+            continue;
+        }
+        auto v = valued.find(flag);
+        if (v == valued.end()) return ParseError{"deckgun: unknown argument '" + args[i] + "' (see --help)"};
+        if (!hasInlineValue) {
+            if (i + 1 >= args.size()) return ParseError{"deckgun: " + flag + " needs a value"};
+            value = args[++i];
+        }
+        if (!v->second(value)) return ParseError{"deckgun: bad value '" + value + "' for " + flag};
+        o.given.push_back(flag);
+    }
+    if (o.recordFile.size() && o.recordFile == o.replayFile) {
+        return ParseError{"deckgun: --record and --replay cannot name the same file"};
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// app/CommandLine: the deckgun command line, parsed into options or one clear error.
+// Owns nothing but the parsed values; the driver acts on them.
+// Parsed once at start-up, before any subsystem starts, so a bad argument changes nothing on disk.
+// Whether a flag's subsystem exists is the driver's table of features, not the parser's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::string remoteConfig;
+    std::optional<unsigned> seed;
+    int screenWidth = 1080;
+    int screenHeight = 2340;
+    float dpi = 420.0f;
+    std::optional<long long> frames;
+    bool autoplay = false;
+    std::optional<int> levels;
+    bool dumpState = false;
+    std::string recordFile;
+    std::string replayFile;
+    std::string screenshotFile;
+    std::string ads = "fill";
+    bool editor = false;
+    bool demo = false;
+    bool help = false;
+    bool version = false;
+    // Flags given on the command line, in order, for the driver's availability check.
+    std::vector<std::string> given;
+};
+
+struct ParseError {
+    std::string message;  // one line naming the argument
+};
+
+std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args);
+
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include "app/Driver.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/ReplayInput.h"
+#include "platform/storage/DataFolder.h"
+
+namespace app {
+namespace {
+
+// Flags whose subsystems have not landed yet.
+const char* const kNotYetBuilt[] = {"--autoplay", "--levels",  "--screenshot", "--ads",
+                                    "--remote-config", "--editor", "--demo"};
+
+constexpr long long kDefaultHeadlessFrames = 600;
+
+}  // namespace
+
+std::string unavailableFlag(const Options& options) {
+    for (const std::string& flag : options.given) {
+        if (std::find(std::begin(kNotYetBuilt), std::end(kNotYetBuilt), flag) != std::end(kNotYetBuilt)) return flag;
+    }
+    if (!options.headless) return "the window (run with --headless)";
+    return {};
+}
+
+nlohmann::ordered_json engineState(const eng::Engine& engine) {
+    nlohmann::ordered_json state;
+    eng::Engine& e = const_cast<eng::Engine&>(engine);
+    state["frame"] = e.clock().frameCount();
+    state["gameTime"] = e.clock().time();
+    state["scene"] = e.scenes().activeSceneName();
+    state["objects"] = e.objectCount();
+    return state;
+}
+
+// The input path: a replay file, else nothing headless (the bot or a test pushes its own); all of it
+// recorded when --record asks. Empty with an error line on a bad file.
+std::unique_ptr<eng::InputSource> openInput(const Options& options, std::string& error) {
+    std::unique_ptr<eng::InputSource> source;
+    if (!options.replayFile.empty()) {
+        auto replay = eng::ReplayInput::open(options.replayFile);
+        if (!replay.input) {
+            error = replay.error;
+            return nullptr;
+        }
+        source = std::move(replay.input);
+    }
+    if (!options.recordFile.empty()) {
+        auto recorder = eng::InputRecorder::open(options.recordFile, std::move(source));
+        if (!recorder.recorder) {
+            error = recorder.error;
+            return nullptr;
+        }
+        source = std::move(recorder.recorder);
+    }
+    return source;
+}
+
+int run(const Options& options, const GameHooks& hooks) {
+    std::string inputError;
+    std::unique_ptr<eng::InputSource> input = openInput(options, inputError);
+    if (!inputError.empty()) {
+        std::cerr << "deckgun: " << inputError << '\n';
+        return 2;
+    }
+
+    auto folder = eng::DataFolder::open(options.dataDir);
+    if (!folder) {
+        std::cerr << "deckgun: cannot use the data folder '" << options.dataDir << "'\n";
+        return 1;
+    }
+    eng::DataFolder::setCurrent(*folder);
+    eng::Log::openFile(folder->path("deckgun.log"));
+
+    eng::Screen::setSize(options.screenWidth, options.screenHeight);
+    eng::Screen::setDpi(options.dpi);
+    if (options.seed) eng::Random::seed(*options.seed);
+
+    eng::Engine engine(eng::Engine::Options{.headless = options.headless});
+    if (input) engine.input().setSource(std::move(input));
+    if (hooks.registerScenes) hooks.registerScenes(engine, options);
+    if (!hooks.firstScene.empty()) engine.scenes().loadSceneNow(hooks.firstScene);
+
+    engine.run(options.frames.value_or(kDefaultHeadlessFrames));
+
+    if (options.dumpState) {
+        nlohmann::ordered_json state = engineState(engine);
+        if (hooks.dumpState) hooks.dumpState(state);
+        std::cout << state.dump() << '\n';
+    }
+    eng::Log::closeFile();
+    return 0;
+}
+
+}  // namespace app

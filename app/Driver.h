@@ -1,0 +1,34 @@
+// app/Driver: runs deckgun as the command line asks: in a window, or headless as fast as it goes.
+// Owns the engine for the run, the data folder choice, the log file and the input source.
+// Called once from main after the command line parsed; returns the process's exit code.
+// What the game builds is content/'s: the driver only knows the hooks in GameHooks.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+// What the game gives the driver. Empty hooks run an empty scene.
+struct GameHooks {
+    std::function<void(eng::Engine&, const Options&)> registerScenes;
+    std::string firstScene;
+    std::function<void(nlohmann::ordered_json&)> dumpState;
+};
+
+// Flags whose subsystem is not built yet: refused with exit 2 and a line saying so.
+std::string unavailableFlag(const Options& options);
+
+int run(const Options& options, const GameHooks& hooks);
+
+// The engine's part of --dump-state: frame, game time, scene name, object count.
+nlohmann::ordered_json engineState(const eng::Engine& engine);
+
+}  // namespace app

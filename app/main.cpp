@@ -1,0 +1,30 @@
+// app/main: the deckgun executable: parses the command line and hands over to the driver.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::parseCommandLine(args);
+    if (auto* error = std::get_if<app::ParseError>(&parsed)) {
+        std::cerr << error->message << '\n';
+        return 2;
+    }
+    const app::Options& options = std::get<app::Options>(parsed);
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "deckgun " << DECKGUN_VERSION << '\n';
+        return 0;
+    }
+    if (const std::string flag = app::unavailableFlag(options); !flag.empty()) {
+        std::cerr << "deckgun: " << flag << " is not available yet in this build\n";
+        return 2;
+    }
+    return app::run(options, app::GameHooks{});
+}

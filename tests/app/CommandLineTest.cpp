@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* mentions;
+};
+const BadCase kBadCases[] = {
+    {"unknown flag", {"--fly"}, "--fly"},
+    {"missing value", {"--frames"}, "--frames"},
+    {"not a number", {"--frames", "ten"}, "--frames"},
+    {"zero frames", {"--frames", "0"}, "--frames"},
+    {"screen without x", {"--screen", "1080"}, "--screen"},
+    {"tiny screen", {"--screen", "10x10"}, "--screen"},
+    {"unknown ad mode", {"--ads", "maybe"}, "--ads"},
+    {"negative seed", {"--seed", "-1"}, "--seed"},
+    {"value on a switch", {"--headless=yes"}, "--headless"},
+    {"record over replay", {"--record", "a.txt", "--replay", "a.txt"}, "--record"},
+};
+
+TEST(CommandLine, BadArgumentsGiveOneLineNamingTheArgument) {
+    for (const BadCase& c : kBadCases) {
+        SCOPED_TRACE(c.name);
+        auto result = app::parseCommandLine(c.args);
+        ASSERT_TRUE(std::holds_alternative<app::ParseError>(result));
+        const std::string& message = std::get<app::ParseError>(result).message;
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, ParsesTheWholeContract) {
+    auto result = app::parseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed=7", "--screen", "1440x2560",
+                                         "--frames", "120", "--dump-state", "--ads", "nofill", "--editor"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(result));
+    const app::Options& o = std::get<app::Options>(result);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.screenWidth, 1440);
+    EXPECT_EQ(o.screenHeight, 2560);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_TRUE(o.dumpState);
+    EXPECT_EQ(o.ads, "nofill");
+    EXPECT_TRUE(o.editor);
+    EXPECT_EQ(o.given.size(), 8u);
+}
+
+}  // namespace
