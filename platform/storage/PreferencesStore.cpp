@@ -35,6 +35,13 @@ std::optional<std::string> PreferencesStore::parse(const std::string& text, Valu
 
 PreferencesStore::PreferencesStore(const DataFolder& folder) : file_(folder.path(fileName)) { load(); }
 
+PreferencesStore& PreferencesStore::current() {
+    static std::optional<PreferencesStore> store;
+    const DataFolder& folder = DataFolder::current();
+    if (!store || store->file() != folder.path(fileName)) store.emplace(folder);
+    return *store;
+}
+
 void PreferencesStore::load() {
     AtomicFile::Contents contents = AtomicFile::read(file_);
     if (contents.status == AtomicFile::Contents::Status::Missing) return;

@@ -32,6 +32,11 @@ public:
 
     explicit PreferencesStore(const DataFolder& folder);
 
+    // The one store of the current data folder, opened on first use and again when the folder
+    // changes. Everyone who saves shares it: two stores on one file would each write back the
+    // other's stale values on commit.
+    static PreferencesStore& current();
+
     // A key holding the other kind of value reads as the default, as on a phone.
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     int getInt(std::string_view key, int defaultValue = 0) const;

@@ -148,5 +148,19 @@ TEST_F(PreferencesStoreTest, AnUnreadableFileIsMovedAsideToo) {
     EXPECT_EQ(open().getString("save"), "fresh");
 }
 
+TEST_F(PreferencesStoreTest, TheCurrentStoreIsSharedAndFollowsTheDataFolder) {
+    DataFolder::setCurrent(folder.dataFolder());
+    PreferencesStore::current().setString("save", "progress");
+    PreferencesStore::current().setString("Settings", "switches");
+    EXPECT_TRUE(PreferencesStore::current().commit());
+    EXPECT_EQ(open().getString("save"), "progress");
+    EXPECT_EQ(open().getString("Settings"), "switches");
+
+    TempFolder other;
+    DataFolder::setCurrent(other.dataFolder());
+    EXPECT_FALSE(PreferencesStore::current().hasKey("save"));
+    EXPECT_EQ(PreferencesStore::current().file(), other / "prefs.json");
+}
+
 }  // namespace
 }  // namespace eng

@@ -1,0 +1,57 @@
+#include "game/progress/Settings.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/PreferencesStore.h"
+#include "services/facades/Haptics.h"
+#include "services/facades/ServiceGuard.h"
+#include "services/facades/SocialSDK.h"
+
+void Settings::awake() {
+    // A second panel removes only its component; the first keeps the switches.
+    if (!eng::claimSingleInstance(instance, this)) eng::destroy(this);
+}
+
+void Settings::start() { LoadSettings(); }
+
+void Settings::LoadSettings() {
+    eng::PreferencesStore& prefs = eng::PreferencesStore::current();
+    if (prefs.hasKey(prefsKey)) {
+        // A damaged record leaves the switches as they were: both on, unless the scene says otherwise.
+        if (eng::JsonResult read = eng::Json::read(prefs.getString(prefsKey), settings); !read) {
+            eng::Log::error("settings: stored Settings unreadable (" + read.message() + "); keeping the defaults");
+        }
+    }
+    showSwitches();
+}
+
+void Settings::ChangeHaptic() {
+    if (settings.haptic) {
+        settings.haptic = false;
+        ServiceGuard::Run("Settings.ChangeHaptic", [] { SocialSDK::LogAppEvent("HapticOff"); });
+    } else {
+        settings.haptic = true;
+        // The switch is on again, so this one plays: the player feels what they turned on.
+        Haptics::Play(HapticTypes::Selection);
+    }
+    showSwitches();
+    SaveSettings();
+}
+
+void Settings::ChangeSound() {
+    settings.sound = !settings.sound;
+    showSwitches();
+    if (!settings.sound) {
+        ServiceGuard::Run("Settings.ChangeSound", [] { SocialSDK::LogAppEvent("SoundOff"); });
+    }
+    SaveSettings();
+}
+
+void Settings::SaveSettings() {
+    eng::PreferencesStore& prefs = eng::PreferencesStore::current();
+    prefs.setString(prefsKey, eng::Json::write(settings));
+    prefs.commit();
+}
+
+void Settings::showSwitches() {}

@@ -1,0 +1,39 @@
+// game/progress/Settings: the player's two switches, sound and haptics, and the panel's two buttons.
+// Owns the current switches; they outlive scenes in the preferences store under "Settings".
+// Loads them before its first frame; each button press flips one switch and saves both.
+// The haptics call reads `haptic` before every feedback; the listener volume carries `sound`.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Settings : public eng::Component {
+public:
+    struct Setting {
+        bool haptic = true;
+        bool sound = true;
+
+        template <class V>
+        void fields(V& v) {
+            v("haptic", haptic);
+            v("sound", sound);
+        }
+    };
+
+    static inline const char* const prefsKey = "Settings";
+
+    static inline eng::Ref<Settings> instance;
+    Setting settings;
+
+    void ChangeHaptic();  // the haptics button
+    void ChangeSound();   // the sound button
+    void LoadSettings();
+    void SaveSettings();
+
+protected:
+    void awake() override;  // takes the single instance, or removes itself
+    void start() override;  // LoadSettings
+
+private:
+    void showSwitches();
+};

@@ -1,0 +1,63 @@
+// platform/sdk/AdSimulator: the advertisement service on the desktop.
+// Owns the mode (--ads fill|nofill|fail|skip), the ad-unit ids, the banner and cross-promotion state,
+// and the ad that is playing; raises the mediation events a real mediation SDK would.
+// An ad lasts adSeconds of real time on its AdScreen; with 0, or with no engine, it ends at once.
+// Pays nobody: every ad is a placeholder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/sdk/AdScreen.h"
+#include "platform/sdk/AdService.h"
+#include "platform/sdk/CrossPromoBanner.h"
+#include "platform/sdk/MediationEvents.h"
+
+namespace eng {
+
+class AdSimulator : public AdService {
+public:
+    // How tall a phone banner is, in density-independent pixels.
+    static constexpr float bannerHeight = 50.0f;
+
+    AdSimulator(AdMode mode, double adSeconds, MediationEvents& events);
+
+    void init(const std::vector<std::string>& rewardedAdUnits, const std::vector<std::string>& bannerAdUnits,
+              const std::vector<std::string>& interstitialAdUnits) override;
+    void loadBanner() override;
+    void showBanner() override;
+    void hideBanner() override;
+    bool isInterstitialReady() override;
+    void showInterstitial() override;
+    bool isRewardedVideoAvailable() override;
+    void showRewardedVideo(RewardedDone done) override;
+    void showCrossPromo() override { crossPromo_.show(); }
+    void hideCrossPromo() override { crossPromo_.hide(); }
+
+    AdMode mode() const { return mode_; }
+    bool bannerVisible() const { return bannerVisible_; }
+    bool playing() const { return playing_; }
+    const CrossPromoBanner& crossPromo() const { return crossPromo_; }
+    // The screen of the ad that is playing, when it runs for a while; null otherwise.
+    AdScreen* screen() const { return screen_.get(); }
+
+private:
+    void play(AdScreen::Kind kind, AdScreen::Ended ended);
+
+    AdMode mode_;
+    double adSeconds_;
+    MediationEvents& events_;
+    std::string rewardedUnit_ = "desktop-rewarded";
+    std::string bannerUnit_ = "desktop-banner";
+    std::string interstitialUnit_ = "desktop-interstitial";
+    bool bannerVisible_ = false;
+    bool playing_ = false;
+    CrossPromoBanner crossPromo_;
+    Ref<AdScreen> screen_;
+    // Gone with the simulator, so an ad still counting down on its screen then ends quietly.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace eng

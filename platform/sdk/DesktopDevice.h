@@ -1,0 +1,46 @@
+// platform/sdk/DesktopDevice: the device as the desktop game sees it.
+// Owns the editor flag and package identifier from the command line; the screen is eng::Screen's.
+// Its clock is the wall clock at start-up plus the engine's real time, so a headless run, which
+// counts 1/60 s per frame, paces its ads by game frames rather than by how fast the machine is.
+// URLs are handed to xdg-open directly (no shell), only with a window and only for web and store links.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/sdk/DeviceService.h"
+
+namespace eng {
+
+class Engine;
+
+class DesktopDevice : public DeviceService {
+public:
+    DesktopDevice(bool editor, std::string packageIdentifier);
+    ~DesktopDevice() override;
+
+    int screenWidth() const override;
+    int screenHeight() const override;
+    float dpi() const override;
+    const std::string& platform() const override { return platform_; }
+    bool isEditor() const override { return editor_; }
+    const std::string& packageIdentifier() const override { return packageIdentifier_; }
+    bool openUrl(std::string_view url) override;
+    double unixTimeSeconds() const override;
+
+    // Only these schemes are passed on, and only URLs without spaces or control characters.
+    static bool acceptable(std::string_view url);
+
+private:
+    void reapOpeners();
+
+    std::string platform_ = "desktop";
+    bool editor_;
+    std::string packageIdentifier_;
+    std::vector<pid_t> openers_;
+    mutable const Engine* clockEngine_ = nullptr;
+    mutable double clockBase_ = 0.0;
+};
+
+}  // namespace eng
