@@ -1,12 +1,16 @@
-// platform/sdk/AdScreen: the simulator's full-screen advertisement, as a countdown in real time.
-// Owns the ad that is playing: its kind, the seconds left and the viewer's skip or close.
-// Survives scene loads; game-time scale does not slow it. One ad plays at a time.
-// What the end means (dismissed, finished, skipped) is the simulator's; this only times and shows it.
+// platform/sdk/AdScreen: what the advertisement simulator puts on screen, on a canvas above the game.
+// Owns the playing ad (kind, seconds left, the viewer's skip or close), the banner ad strip and the
+// cross-promotion banner. Lives on a surviving object; counts in real time, so a paused game waits.
+// Headless an ad ends when its time is up; with a window an interstitial waits for its close button
+// (or closes itself a while later) and a rewarded video may be skipped. The outcome is the simulator's.
 #pragma once
 
 #include <functional>
 
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Text.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace eng {
@@ -17,7 +21,14 @@ public:
     // Told whether the viewer cut the ad short with the skip control.
     using Ended = std::function<void(bool skipped)>;
 
-    // Creates the screen on a surviving object of the running engine.
+    // Above the game's own overlays, whose highest order is 99.
+    static constexpr int sortingOrder = 1000;
+    // How tall a phone banner is, in density-independent pixels.
+    static constexpr float bannerDp = 50.0f;
+    // With a window, how long a finished interstitial waits for its close button.
+    static constexpr double closeWaitSeconds = 5.0;
+
+    // Builds the screen on a surviving object of the running engine.
     static AdScreen* create();
 
     void play(Kind kind, double seconds, Ended ended);
@@ -25,15 +36,30 @@ public:
     Kind kind() const { return kind_; }
     int secondsLeft() const { return secondsLeft_; }
 
-    // The rewarded video's skip control.
+    // The rewarded video's skip control and the interstitial's close control.
     void skip();
+    void close();
+    bool closeOffered() const { return closeOffered_; }
+
+    void showBanner(bool shown);
+    void showCrossPromo(bool shown);
 
 private:
     Routine countdown(double seconds);
+    void showSecondsLeft();
     void end(bool skipped);
+
+    Ref<GameObject> panel_;
+    Ref<Text> title_;
+    Ref<Text> countdownText_;
+    Ref<Button> control_;
+    Ref<Text> controlLabel_;
+    Ref<GameObject> banner_;
+    Ref<GameObject> crossPromo_;
 
     Kind kind_ = Kind::Interstitial;
     bool playing_ = false;
+    bool closeOffered_ = false;
     int secondsLeft_ = 0;
     RoutineId routine_ = 0;
     Ended ended_;

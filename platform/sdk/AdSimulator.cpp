@@ -37,11 +37,34 @@ void AdSimulator::init(const std::vector<std::string>& rewardedAdUnits, const st
 }
 
 void AdSimulator::loadBanner() {
-    if (mode_ == AdMode::Fill || mode_ == AdMode::Skip) events_.raiseAdLoaded(bannerUnit_, bannerHeight);
+    if (mode_ == AdMode::Fill || mode_ == AdMode::Skip) events_.raiseAdLoaded(bannerUnit_, AdScreen::bannerDp);
 }
 
-void AdSimulator::showBanner() { bannerVisible_ = true; }
-void AdSimulator::hideBanner() { bannerVisible_ = false; }
+void AdSimulator::showBanner() {
+    bannerVisible_ = true;
+    if (AdScreen* screen = liveScreen()) screen->showBanner(true);
+}
+
+void AdSimulator::hideBanner() {
+    bannerVisible_ = false;
+    if (AdScreen* screen = liveScreen()) screen->showBanner(false);
+}
+
+void AdSimulator::showCrossPromo() {
+    crossPromoVisible_ = true;
+    if (AdScreen* screen = liveScreen()) screen->showCrossPromo(true);
+}
+
+void AdSimulator::hideCrossPromo() {
+    crossPromoVisible_ = false;
+    if (AdScreen* screen = liveScreen()) screen->showCrossPromo(false);
+}
+
+AdScreen* AdSimulator::liveScreen() {
+    if (!Engine::running()) return nullptr;
+    if (!screen_) screen_ = AdScreen::create();
+    return screen_.get();
+}
 
 bool AdSimulator::isInterstitialReady() { return mode_ != AdMode::NoFill && !playing_; }
 
@@ -84,9 +107,8 @@ void AdSimulator::play(AdScreen::Kind kind, AdScreen::Ended ended) {
         ended(false);
         return;
     }
-    if (!screen_) screen_ = AdScreen::create();
     std::weak_ptr<bool> alive = alive_;
-    screen_->play(kind, adSeconds_, [this, alive, ended = std::move(ended)](bool skipped) {
+    liveScreen()->play(kind, adSeconds_, [this, alive, ended = std::move(ended)](bool skipped) {
         if (alive.expired()) return;
         playing_ = false;
         ended(skipped);

@@ -2,6 +2,7 @@
 // Owns the mode (--ads fill|nofill|fail|skip), the ad-unit ids, the banner and cross-promotion state,
 // and the ad that is playing; raises the mediation events a real mediation SDK would.
 // An ad lasts adSeconds of real time on its AdScreen; with 0, or with no engine, it ends at once.
+// With an engine running, the banner and the cross-promotion show on the same screen.
 // Pays nobody: every ad is a placeholder.
 #pragma once
 
@@ -12,16 +13,12 @@
 #include "platform/core/Ref.h"
 #include "platform/sdk/AdScreen.h"
 #include "platform/sdk/AdService.h"
-#include "platform/sdk/CrossPromoBanner.h"
 #include "platform/sdk/MediationEvents.h"
 
 namespace eng {
 
 class AdSimulator : public AdService {
 public:
-    // How tall a phone banner is, in density-independent pixels.
-    static constexpr float bannerHeight = 50.0f;
-
     AdSimulator(AdMode mode, double adSeconds, MediationEvents& events);
 
     void init(const std::vector<std::string>& rewardedAdUnits, const std::vector<std::string>& bannerAdUnits,
@@ -33,18 +30,20 @@ public:
     void showInterstitial() override;
     bool isRewardedVideoAvailable() override;
     void showRewardedVideo(RewardedDone done) override;
-    void showCrossPromo() override { crossPromo_.show(); }
-    void hideCrossPromo() override { crossPromo_.hide(); }
+    void showCrossPromo() override;
+    void hideCrossPromo() override;
 
     AdMode mode() const { return mode_; }
     bool bannerVisible() const { return bannerVisible_; }
     bool playing() const { return playing_; }
-    const CrossPromoBanner& crossPromo() const { return crossPromo_; }
-    // The screen of the ad that is playing, when it runs for a while; null otherwise.
+    bool crossPromoVisible() const { return crossPromoVisible_; }
+    // Where the ads show, once an engine runs; null before.
     AdScreen* screen() const { return screen_.get(); }
 
 private:
     void play(AdScreen::Kind kind, AdScreen::Ended ended);
+    // The screen of the running engine, built on first use; null with no engine.
+    AdScreen* liveScreen();
 
     AdMode mode_;
     double adSeconds_;
@@ -53,8 +52,8 @@ private:
     std::string bannerUnit_ = "desktop-banner";
     std::string interstitialUnit_ = "desktop-interstitial";
     bool bannerVisible_ = false;
+    bool crossPromoVisible_ = false;
     bool playing_ = false;
-    CrossPromoBanner crossPromo_;
     Ref<AdScreen> screen_;
     // Gone with the simulator, so an ad still counting down on its screen then ends quietly.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

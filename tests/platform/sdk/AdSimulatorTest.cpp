@@ -85,11 +85,12 @@ TEST(AdSimulator, BannerAndCrossPromotionComeAndGo) {
     ads.showBanner();
     ads.showCrossPromo();
     EXPECT_TRUE(ads.bannerVisible());
-    EXPECT_TRUE(ads.crossPromo().visible());
+    EXPECT_TRUE(ads.crossPromoVisible());
     ads.hideBanner();
     ads.hideCrossPromo();
     EXPECT_FALSE(ads.bannerVisible());
-    EXPECT_FALSE(ads.crossPromo().visible());
+    EXPECT_FALSE(ads.crossPromoVisible());
+    EXPECT_EQ(ads.screen(), nullptr) << "no engine, nothing on screen";
 }
 
 class AdSimulatorDelayTest : public test::EngineFixture {};
@@ -116,16 +117,32 @@ TEST_F(AdSimulatorDelayTest, WithADelayTheResultComesAfterThatMuchRealTime) {
     EXPECT_TRUE(ads.isRewardedVideoAvailable());
 }
 
-TEST_F(AdSimulatorDelayTest, TheViewerMaySkipARewardedVideo) {
+// The screen's parts, found by name.
+eng::GameObject* part(eng::AdScreen* screen, const char* name) {
+    for (eng::Transform* child : screen->transform().children()) {
+        if (child->gameObject().name() == name) return &child->gameObject();
+    }
+    return nullptr;
+}
+
+eng::Button* control(eng::AdScreen* screen) {
+    return part(screen, "Advertisement")->getComponentInChildren<eng::Button>(true);
+}
+
+TEST_F(AdSimulatorDelayTest, TheViewerMaySkipARewardedVideoWithItsControl) {
     eng::MediationEvents events;
     eng::AdSimulator ads(eng::AdMode::Fill, 5.0, events);
     std::vector<eng::RewardedResult> results;
     ads.showRewardedVideo([&](eng::RewardedResult r) { results.push_back(r); });
     step(30);
-    ads.screen()->skip();
+    eng::AdScreen* screen = ads.screen();
+    EXPECT_TRUE(part(screen, "Advertisement")->activeSelf());
+    ASSERT_TRUE(control(screen)->gameObject().activeSelf()) << "skip is offered from the start";
+    control(screen)->onClick.invoke();
     EXPECT_EQ(results, std::vector<eng::RewardedResult>{eng::RewardedResult::Skipped});
     step(400);
     EXPECT_EQ(results.size(), 1u) << "the countdown ended with the skip";
+    EXPECT_FALSE(part(screen, "Advertisement")->activeSelf());
 }
 
 TEST_F(AdSimulatorDelayTest, AnInterstitialIsDismissedWhenItsTimeIsUpAndCannotBeSkipped) {
@@ -133,11 +150,27 @@ TEST_F(AdSimulatorDelayTest, AnInterstitialIsDismissedWhenItsTimeIsUpAndCannotBe
     Heard heard(events);
     eng::AdSimulator ads(eng::AdMode::Fill, 1.0, events);
     ads.showInterstitial();
+    EXPECT_FALSE(control(ads.screen())->gameObject().activeSelf()) << "no close before the end";
     ads.screen()->skip();
     step(30);
     EXPECT_EQ(heard.names, std::vector<std::string>{"interstitialShown"});
     step(31);
     EXPECT_EQ(heard.names, (std::vector<std::string>{"interstitialShown", "interstitialDismissed"}));
+}
+
+TEST_F(AdSimulatorDelayTest, TheBannerAndTheCrossPromotionShowOnTheScreen) {
+    eng::MediationEvents events;
+    eng::AdSimulator ads(eng::AdMode::Fill, 0.0, events);
+    ads.showBanner();
+    ads.showCrossPromo();
+    ASSERT_NE(ads.screen(), nullptr);
+    EXPECT_TRUE(part(ads.screen(), "BannerAd")->activeSelf());
+    EXPECT_TRUE(part(ads.screen(), "CrossPromo")->activeSelf());
+    EXPECT_FALSE(part(ads.screen(), "Advertisement")->activeSelf());
+    ads.hideCrossPromo();
+    ads.hideBanner();
+    EXPECT_FALSE(part(ads.screen(), "BannerAd")->activeSelf());
+    EXPECT_FALSE(part(ads.screen(), "CrossPromo")->activeSelf());
 }
 
 TEST_F(AdSimulatorDelayTest, AnAdStillPlayingWhenTheSimulatorGoesEndsQuietly) {
