@@ -1,0 +1,39 @@
+#include "game/enemies/HitPart.h"
+
+#include "game/enemies/EnemyPlane.h"
+#include "game/flow/GameManager.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/render/Camera.h"
+
+void HitPart::start() {
+    max = PartHealth;
+    // TODO(issue 8): a part that shows a marker and has none takes a copy of UIManager's aimTargetUI,
+    // under that template's parent, and activates it.
+}
+
+void HitPart::update() {
+    if (destroyed) {
+        if (fractured && fractured->transform().parent()) {
+            if (eng::GameObject* blast = eng::ObjectPool::instance ? eng::ObjectPool::instance->get("Big_Explosion") : nullptr) {
+                blast->transform().setPosition(transform().position());
+                blast->setActive(true);
+            }
+            fractured->transform().setParent(nullptr);
+            fractured->setActive(true);
+            gameObject().setActive(false);
+        }
+        if (hitMarker) hitMarker->setActive(false);
+    }
+    if (PartHealth < 0.0f) {
+        PartHealth = 0.0f;
+    } else if (hitmarkerEnabled && hitMarker) {
+        if (eng::Camera* camera = eng::Camera::main()) {
+            hitMarker->transform().setPosition(camera->worldToScreenPoint(transform().position()));
+        }
+    }
+    if (GameManager::instance && GameManager::instance->gameOver && hitMarker) hitMarker->setActive(false);
+}
+
+void HitPart::onCollisionEnter(const eng::Collision& collision) {
+    if (connected && collision.gameObject) connected->HitPartCollision(*collision.gameObject, collision);
+}
