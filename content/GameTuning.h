@@ -1,0 +1,66 @@
+// content/GameTuning: the numbers the scene editor would set on the game's components.
+// Owns every tuning value of the start-up and the level scene: scene names, the ship's rig, the map.
+// Read by the scene builders when they build; game code reads the values from its fields.
+// The gameplay rules themselves are the game's; only how this scene is dressed is here.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace content::tuning {
+
+// Scenes, by the names the loader and the restart load them.
+inline constexpr const char* kLoaderScene = "Loading";
+inline constexpr const char* kGameScene = "Game";
+inline constexpr const char* kToonScene = "GameToony";
+
+// The player looks toward world -x, where the enemies come from: the ship's forward is turned there.
+inline constexpr float kShipYawDegrees = 270.0f;
+
+// Ship rig, in the ship's own space (+z ahead, +y up), metres.
+inline constexpr glm::vec3 kTurretBase{0.0f, 2.6f, 5.0f};
+inline constexpr glm::vec3 kTurretYawOffset{0.0f, 0.5f, 0.0f};
+inline constexpr glm::vec3 kTurretPitchOffset{0.0f, 1.1f, 0.0f};
+inline constexpr float kAimPointDistance = 100.0f;
+inline constexpr float kCrosshairDistance = 60.0f;
+inline constexpr glm::vec3 kBombingPoint{0.0f, 3.0f, 1.0f};
+inline constexpr glm::vec3 kSpawnPoint{0.0f, 35.0f, 260.0f};
+inline constexpr glm::vec3 kCameraPosition{0.0f, 7.0f, -6.5f};
+inline constexpr glm::vec3 kCameraEuler{6.0f, 0.0f, 0.0f};
+inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr float kCameraFarClip = 1500.0f;
+inline constexpr glm::vec3 kGameoverCameraPoint{16.0f, 14.0f, -22.0f};
+inline constexpr glm::vec3 kGameoverCameraEuler{24.0f, -36.0f, 0.0f};
+// The victory camera follows the ship without turning with it: offsets along the world axes.
+inline constexpr glm::vec3 kVictoryCameraPoint{70.0f, 75.0f, 0.0f};
+inline constexpr glm::vec3 kVictoryCameraEuler{45.0f, 270.0f, 0.0f};
+inline constexpr glm::vec3 kOldVictoryCamera{-26.0f, 16.0f, 24.0f};
+inline constexpr glm::vec3 kOldVictoryCameraEuler{22.0f, 133.0f, 0.0f};
+inline constexpr glm::vec3 kLeftWheel{-1.3f, 1.0f, -0.6f};
+inline constexpr glm::vec3 kRightWheel{1.3f, 1.0f, -0.6f};
+
+// Aiming, in degrees about the turret's rest direction: x turns, y tilts.
+inline constexpr glm::vec2 kLimitMin{-70.0f, -8.0f};
+inline constexpr glm::vec2 kLimitMax{70.0f, 40.0f};
+inline constexpr float kPlaneDistances = 100.0f;
+inline constexpr float kShotRange = 300.0f;
+
+// The sea around the level and the map, metres.
+inline constexpr float kSeaSize = 2400.0f;
+inline constexpr float kSeaLevel = -0.2f;
+
+// Progress map: one segment carries this many markers; the segment's ground spaces the segments.
+inline constexpr float kMissionPerDistance = 20.0f;
+inline constexpr float kSegmentGroundWidth = 375.0f;
+inline constexpr float kSegmentGroundDepth = 220.0f;
+inline constexpr float kRouteWidth = 2.2f;
+inline constexpr float kRouteLift = 1.0f;  // the route line's object above the segment's origin
+inline constexpr float kMapWaterHeight = 3.8f;
+inline constexpr float kRouteVertexSpacing = 4.0f;
+
+// Gun slots and looks: nine of each; six distinct gun models are offered in the shop.
+inline constexpr int kGunSlots = 9;
+inline constexpr int kSkinCount = 9;
+inline constexpr int kThemeCount = 9;
+inline constexpr int kSkinTextureSize = 64;
+
+}  // namespace content::tuning

@@ -1,0 +1,76 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/GameTuning.h"
+#include "content/kit/Palette.h"
+#include "content/levels/DefaultLevels.h"
+#include "content/levels/EnemyTable.h"
+#include "content/scenes/Looks.h"
+#include "content/scenes/MapTemplates.h"
+#include "content/scenes/ShipBuilder.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadManager.h"
+#include "game/progress/MapManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "ui/UIManager.h"
+
+namespace content {
+namespace {
+
+void buildProgressHolder() {
+    eng::GameObject* holder = eng::GameObject::create("LoadManager");
+    LoadManager* progress = holder->addComponent<LoadManager>();
+    const EnemyTable& table = enemyTable();
+    progress->enemyPlanes = table.planes;
+    progress->enemyNames = table.names;
+    progress->defaultLevel = defaultLevels();
+    // TODO(issue 10): keyDropPrefab, the falling key.
+}
+
+void buildMap(bool toony) {
+    eng::GameObject* map = eng::GameObject::create("MapManager");
+    MapManager* manager = map->addComponent<MapManager>();
+    manager->mapPointPrefab = mapMarkerTemplate(toony);
+    manager->mapPrefab = mapSegmentTemplate(toony);
+    manager->missionPerDistance = tuning::kMissionPerDistance;
+}
+
+void buildCameras(GameManager& game) {
+    // Follows the ship without turning with it, so the victory view keeps its bearing.
+    eng::GameObject* follow = eng::GameObject::create("VictoryCameraRig");
+    eng::GameObject* point = eng::GameObject::create("VictoryCameraPoint", &follow->transform());
+    point->transform().setLocalPosition(tuning::kVictoryCameraPoint);
+    point->transform().setLocalEulerAngles(tuning::kVictoryCameraEuler);
+    game.victoryCameraPoint = point;
+
+    eng::GameObject* ui = eng::GameObject::create("UICamera");
+    eng::Camera* uiCamera = ui->addComponent<eng::Camera>();
+    uiCamera->orthographic = true;
+    uiCamera->depth = 1.0f;
+    uiCamera->clearFlags = eng::ClearFlags::DepthOnly;
+    uiCamera->cullingMask = eng::Layers::mask({"UI"});
+    game.uiCam = uiCamera;
+}
+
+void buildSun() {
+    eng::GameObject* sun = eng::GameObject::create("Sun");
+    sun->transform().setEulerAngles({50.0f, 120.0f, 0.0f});
+    eng::DirectionalLight* light = sun->addComponent<eng::DirectionalLight>();
+    light->color = Palette::sunlight;
+}
+
+}  // namespace
+
+void buildGameScene(bool toony) {
+    const Looks looks(toony);
+    buildProgressHolder();
+    buildSun();
+    GameManager* game = buildShip(looks);
+    buildCameras(*game);
+    buildMap(toony);
+    eng::GameObject::create("UIManager")->addComponent<UIManager>();
+}
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#include "content/scenes/LoaderScene.h"
+
+#include "content/GameTuning.h"
+#include "content/kit/Palette.h"
+#include "game/flow/GameLoad.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/UIImage.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+
+namespace content {
+namespace {
+
+constexpr glm::vec2 kBarSize{720.0f, 44.0f};
+constexpr float kBarHeight = 420.0f;
+
+eng::UIImage* panel(const char* name, eng::GameObject* parent, const glm::vec2& size, const glm::vec4& color) {
+    eng::GameObject* object = eng::GameObject::create(name, &parent->transform());
+    eng::RectTransform* rect = object->addComponent<eng::RectTransform>();
+    rect->setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect->setAnchoredPosition({0.0f, kBarHeight});
+    rect->setSizeDelta(size);
+    eng::UIImage* image = object->addComponent<eng::UIImage>();
+    image->color = color;
+    return image;
+}
+
+}  // namespace
+
+void buildLoaderScene() {
+    eng::GameObject* cameraObject = eng::GameObject::create("Main Camera");
+    cameraObject->setTag("MainCamera");
+    eng::Camera* camera = cameraObject->addComponent<eng::Camera>();
+    camera->clearFlags = eng::ClearFlags::SolidColor;
+    camera->backgroundColor = Palette::sky;
+
+    eng::GameObject* canvasObject = eng::GameObject::create("Canvas");
+    canvasObject->addComponent<eng::RectTransform>();
+    canvasObject->addComponent<eng::Canvas>();
+    panel("LoadbarBack", canvasObject, kBarSize + glm::vec2(12.0f), Palette::navy);
+    eng::UIImage* bar = panel("Loadbar", canvasObject, kBarSize, Palette::yellow);
+    bar->type = eng::UIImage::Type::Filled;
+    bar->fillAmount = 0.0f;
+
+    GameLoad* loader = eng::GameObject::create("GameLoad")->addComponent<GameLoad>();
+    loader->gameScene = tuning::kGameScene;
+    loader->toonScene = tuning::kToonScene;
+    loader->loadbar = bar;
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+// content/scenes/Scenes: what the app needs from the game's content: the scenes and the state dump.
+// Owns nothing: registers the loader and the two game scenes under their names, and reads the
+// progress holder and the level controller for --dump-state.
+// Called by the app once at start-up, and at exit when a dump is asked for.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+// The scene the app loads first.
+const char* firstScene();
+void registerScenes(eng::Engine& engine);
+// Adds "LoadManager" and "GameManager" (null when there is none) to the dump.
+void dumpGameState(nlohmann::ordered_json& state);
+
+}  // namespace content

@@ -1,0 +1,209 @@
+#include "content/scenes/ShipBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/GameTuning.h"
+#include "content/kit/MeshKit.h"
+#include "content/kit/Palette.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/render/Camera.h"
+
+namespace content {
+namespace {
+
+using namespace Palette;
+using MeshKit::at;
+
+constexpr float kHullLength = 26.0f;
+constexpr float kHullBeam = 7.5f;
+constexpr float kHullHeight = 3.2f;
+// The hull's waterline is a third of its height above the keel; the ship root sits on the sea.
+constexpr float kKeelDepth = kHullHeight / 3.0f;
+
+eng::GameObject* child(const char* name, eng::GameObject* parent, const glm::vec3& position = glm::vec3(0.0f),
+                       const glm::vec3& euler = glm::vec3(0.0f)) {
+    eng::GameObject* object = eng::GameObject::create(name, &parent->transform());
+    object->transform().setLocalPosition(position);
+    object->transform().setLocalEulerAngles(euler);
+    return object;
+}
+
+eng::Mesh hull() {
+    eng::Mesh mesh = MeshKit::shipHull(kHullLength, kHullBeam, kHullHeight, white, cream, red);
+    // Bridge, funnel and rails make it read as a ship from behind the gun.
+    mesh.append(MeshKit::box({4.8f, 2.6f, 5.0f}, white), at({0.0f, kHullHeight + 1.3f, -6.0f}));
+    mesh.append(MeshKit::box({5.2f, 0.4f, 5.4f}, navy), at({0.0f, kHullHeight + 2.8f, -6.0f}));
+    mesh.append(MeshKit::box({3.6f, 0.9f, 0.3f}, sky), at({0.0f, kHullHeight + 1.9f, -3.45f}));
+    mesh.append(MeshKit::cylinder(0.9f, 2.8f, 8, yellow), at({0.0f, kHullHeight + 3.9f, -8.0f}));
+    mesh.append(MeshKit::cylinder(0.95f, 0.6f, 8, red), at({0.0f, kHullHeight + 5.1f, -8.0f}));
+    mesh.append(MeshKit::box({0.2f, 0.6f, 17.0f}, grey), at({kHullBeam * 0.46f, kHullHeight + 0.3f, 1.0f}));
+    mesh.append(MeshKit::box({0.2f, 0.6f, 17.0f}, grey), at({-kHullBeam * 0.46f, kHullHeight + 0.3f, 1.0f}));
+    mesh.append(MeshKit::cylinder(0.12f, 6.0f, 6, darkGrey), at({0.0f, kHullHeight + 6.0f, -5.0f}));
+    return mesh;
+}
+
+eng::Mesh wheel(float radius) {
+    eng::Mesh mesh = MeshKit::cylinder(radius, 0.12f, 12, brown);
+    mesh.append(MeshKit::cylinder(radius * 0.75f, 0.14f, 12, yellow), at({0.0f, 0.0f, 0.0f}));
+    for (int spoke = 0; spoke < 4; ++spoke) {
+        mesh.append(MeshKit::box({radius * 2.5f, 0.1f, 0.1f}, brown), at({}, {0.0f, 45.0f * static_cast<float>(spoke), 0.0f}));
+    }
+    mesh.append(MeshKit::cylinder(0.1f, 0.5f, 6, darkGrey), at({0.0f, 0.25f, 0.0f}));
+    return mesh;
+}
+
+// Barrels lie along +z from the gun's trunnion; the muzzle is at the tip.
+struct BarrelLayout {
+    float radius;
+    float length;
+    int count;
+    float spread;   // metres between neighbouring barrels
+    bool ring;      // barrels round a circle (the gatling) instead of side by side
+    bool brake;     // a muzzle brake at the tip
+};
+
+// Six distinct models: the shop offers slots 1 to 5 beside the starting gun; slots 6 to 8 come free
+// and reuse the first three.
+const BarrelLayout kGunModels[] = {
+    {0.22f, 3.6f, 1, 0.0f, false, false},  // deck gun
+    {0.18f, 3.4f, 2, 0.55f, false, false}, // twin
+    {0.15f, 3.0f, 4, 0.4f, false, false},  // quad
+    {0.09f, 3.2f, 6, 0.22f, true, false},  // gatling
+    {0.34f, 4.6f, 1, 0.0f, false, true},   // heavy
+    {0.16f, 3.3f, 3, 0.45f, false, true},  // triple
+};
+
+glm::vec3 barrelOffset(const BarrelLayout& layout, int index) {
+    if (layout.ring) {
+        const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(layout.count);
+        return {std::cos(angle) * layout.spread, std::sin(angle) * layout.spread, 0.0f};
+    }
+    const int rows = layout.count == 4 ? 2 : 1;
+    const int perRow = layout.count / rows;
+    const int column = index % perRow, row = index / perRow;
+    return {(static_cast<float>(column) - (static_cast<float>(perRow) - 1.0f) * 0.5f) * layout.spread,
+            (static_cast<float>(row) - (static_cast<float>(rows) - 1.0f) * 0.5f) * layout.spread, 0.0f};
+}
+
+eng::GameObject* gunModel(const Looks& looks, eng::GameObject* parent, int slot) {
+    const BarrelLayout& layout = kGunModels[slot % 6 == slot ? slot : slot - 6];
+    eng::GameObject* gun = child(("Gun" + std::to_string(slot)).c_str(), parent);
+    eng::Mesh breech = MeshKit::box({0.6f + layout.spread * 2.0f, 0.9f, 1.6f}, white);
+    breech.append(MeshKit::box({0.3f, 0.5f, 0.9f}, grey), at({0.0f, -0.5f, -0.5f}));
+    projectUvs(breech, 0.5f);
+    looks.dress(gun, std::move(breech), looks.gun);
+    for (int b = 0; b < layout.count; ++b) {
+        eng::GameObject* barrel = child(("Barrel" + std::to_string(b)).c_str(), gun, barrelOffset(layout, b) + glm::vec3(0, 0, 0.8f));
+        eng::Mesh tube = MeshKit::cylinder(layout.radius, layout.length, 8, white);
+        if (layout.brake) tube.append(MeshKit::box(glm::vec3(layout.radius * 3.2f, 0.35f, layout.radius * 2.4f), darkGrey), at({0, layout.length * 0.5f - 0.2f, 0}));
+        projectUvs(tube, 0.5f);
+        // The kit's cylinder stands along y; the barrel points along +z.
+        eng::Mesh laid;
+        laid.append(tube, at({0.0f, 0.0f, layout.length * 0.5f}, {90.0f, 0.0f, 0.0f}));
+        looks.dress(barrel, std::move(laid), looks.gun);
+        child("Muzzle", barrel, {0.0f, 0.0f, layout.length});
+    }
+    return gun;
+}
+
+eng::Mesh crosshair() {
+    eng::Mesh mesh;
+    const float reach = 1.4f, tick = 0.9f, width = 0.16f;
+    mesh.append(MeshKit::box({tick, width, width}, white), at({reach, 0, 0}));
+    mesh.append(MeshKit::box({tick, width, width}, white), at({-reach, 0, 0}));
+    mesh.append(MeshKit::box({width, tick, width}, white), at({0, reach, 0}));
+    mesh.append(MeshKit::box({width, tick, width}, white), at({0, -reach, 0}));
+    mesh.append(MeshKit::box({0.22f, 0.22f, 0.22f}, red), at({}));
+    return mesh;
+}
+
+// The ship broken in three, for the defeat; each piece is pushed apart by the battle's explosion.
+// Built where the hull sits under the ship; each defeat makes a fresh copy.
+eng::GameObject* wreck(const Looks& looks) {
+    eng::GameObject* root = eng::GameObject::create("WreckedShip");
+    root->transform().setLocalPosition({0.0f, -kKeelDepth, 0.0f});
+    const float third = kHullLength / 3.0f;
+    const char* names[] = {"Stern", "Middle", "Bow"};
+    for (int i = 0; i < 3; ++i) {
+        const float z = (static_cast<float>(i) - 1.0f) * third;
+        eng::GameObject* piece = child(names[i], root, {0.0f, 0.0f, z}, {static_cast<float>(i - 1) * 12.0f, 0.0f, static_cast<float>(i - 1) * 8.0f});
+        eng::Mesh mesh = MeshKit::box({kHullBeam * 0.9f, kHullHeight * 0.9f, third * 0.9f}, darkGrey);
+        mesh.append(MeshKit::box({kHullBeam * 0.92f, kHullHeight * 0.35f, third * 0.92f}, red), at({0, -kHullHeight * 0.3f, 0}));
+        looks.dress(piece, std::move(mesh), looks.paint);
+    }
+    root->setActive(false);
+    return root;
+}
+
+}  // namespace
+
+GameManager* buildShip(const Looks& looks) {
+    eng::GameObject* ship = eng::GameObject::create("PlayerShip");
+    ship->transform().setEulerAngles({0.0f, tuning::kShipYawDegrees, 0.0f});
+    GameManager* game = ship->addComponent<GameManager>();
+
+    eng::GameObject* model = child("ShipModel", ship, {0.0f, -kKeelDepth, 0.0f});
+    looks.dress(model, hull(), looks.paint);
+    game->shipObject = model;
+
+    // Turret: the base turns left and right, the cradle tilts, the gun slots ride the cradle.
+    eng::GameObject* base = child("TurretBase", model, tuning::kTurretBase + glm::vec3(0.0f, kKeelDepth, 0.0f));
+    looks.dress(base, MeshKit::cylinder(1.6f, 0.5f, 10, grey), looks.paint);
+    eng::GameObject* yaw = child("HorizontalRotator", base, tuning::kTurretYawOffset);
+    eng::Mesh shield = MeshKit::cylinder(1.3f, 0.6f, 10, navy);
+    shield.append(MeshKit::box({2.6f, 1.6f, 0.25f}, sky), at({0.0f, 1.0f, 1.1f}));
+    shield.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({1.1f, 0.9f, 0.2f}));
+    shield.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({-1.1f, 0.9f, 0.2f}));
+    looks.dress(yaw, std::move(shield), looks.paint);
+    eng::GameObject* pitch = child("VerticalRotator", yaw, tuning::kTurretPitchOffset);
+    game->horizontalRotator = yaw;
+    game->verticalRotator = pitch;
+    for (int slot = 0; slot < tuning::kGunSlots; ++slot) game->goGuns.emplace_back(gunModel(looks, pitch, slot));
+    game->mtrGun = looks.gun;
+
+    eng::GameObject* left = child("VerticalWheel", base, tuning::kLeftWheel, {0.0f, 0.0f, 90.0f});
+    looks.dress(left, wheel(0.45f), looks.paint);
+    eng::GameObject* right = child("HorizontalWheel", base, tuning::kRightWheel, {0.0f, 0.0f, 90.0f});
+    looks.dress(right, wheel(0.45f), looks.paint);
+    game->verticalWheel = left;
+    game->HorizontalWheel = right;
+
+    // The aiming pivot the drag turns, at the cradle's height; the rotators follow its point.
+    const glm::vec3 pivotAt = tuning::kTurretBase + tuning::kTurretYawOffset + tuning::kTurretPitchOffset;
+    eng::GameObject* pivot = child("TargetRotator", ship, pivotAt);
+    game->targetRotator = pivot;
+    game->targetPoint = child("TargetPoint", pivot, {0.0f, 0.0f, tuning::kAimPointDistance});
+    eng::GameObject* holder = child("CrosshairHolder", pivot, {0.0f, 0.0f, tuning::kCrosshairDistance});
+    eng::GameObject* cross = child("Crosshair", holder);
+    looks.dress(cross, crosshair(), looks.glow);
+    game->crosshairPosition = cross;
+
+    game->bombingPoint = child("BombingPoint", ship, tuning::kBombingPoint);
+    game->SpawnPoint = child("SpawnPoint", ship, tuning::kSpawnPoint);
+
+    eng::GameObject* rig = child("CameraRig", ship);
+    eng::GameObject* cameraObject = child("Main Camera", rig, tuning::kCameraPosition, tuning::kCameraEuler);
+    cameraObject->setTag("MainCamera");
+    eng::Camera* camera = cameraObject->addComponent<eng::Camera>();
+    camera->fieldOfView = tuning::kCameraFieldOfView;
+    camera->farClipPlane = tuning::kCameraFarClip;
+    game->gameoverCameraPoint = child("GameoverCameraPoint", ship, tuning::kGameoverCameraPoint, tuning::kGameoverCameraEuler);
+    game->oldVictoryCamera = child("OldVictoryCamera", ship, tuning::kOldVictoryCamera, tuning::kOldVictoryCameraEuler);
+
+    eng::GameObject* sea = child("IngameWater", ship, {0.0f, tuning::kSeaLevel, 0.0f});
+    looks.dress(sea, MeshKit::seaPlane(tuning::kSeaSize * 0.5f, 64, Palette::seaDeep), looks.sea, false);
+    game->ingameWater = sea;
+    game->destroyedShipOriginal = eng::Template("WreckedShip", [looks] { return wreck(looks); });
+
+    game->limitMin = tuning::kLimitMin;
+    game->limitMax = tuning::kLimitMax;
+    game->planeDistances = tuning::kPlaneDistances;
+    game->shotRange = tuning::kShotRange;
+    game->txtSkins = gunSkins();
+    game->themes = skyThemes();
+    return game;
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+// content/scenes/ShipBuilder: the player's ship: hull, deck gun turret, hand wheels, crosshair,
+// the nine gun slots, the camera rig, the wreck and the in-level sea, wired into GameManager.
+// Owns nothing after the build: the objects belong to the scene being built.
+// Called once per build of the game scene; the turret's behaviour is the battle's.
+#pragma once
+
+#include "content/scenes/Looks.h"
+#include "game/flow/GameManager.h"
+
+namespace content {
+
+// The ship root carries the GameManager; returns it with every ship reference set.
+GameManager* buildShip(const Looks& looks);
+
+}  // namespace content

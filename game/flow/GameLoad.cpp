@@ -1,0 +1,46 @@
+#include "game/flow/GameLoad.h"
+
+#include <charconv>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "services/facades/RemoteConfig.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kShownAt = 0.9f;
+constexpr double kHoldSeconds = 1.0;
+
+// The shortest digits that read back as the same number: "0.3", not "0.300000".
+std::string progressText(float progress) {
+    char digits[32];
+    auto written = std::to_chars(digits, digits + sizeof digits, progress);
+    return std::string(digits, written.ptr);
+}
+
+}  // namespace
+
+void GameLoad::start() {
+    eng::Time::setTargetFrameRate(kFrameRate);
+    startRoutine(loadGame());
+}
+
+eng::Routine GameLoad::loadGame() {
+    const std::string& scene = RemoteConfig::GetBool("isToony", false) ? toonScene : gameScene;
+    auto load = eng::Engine::current().scenes().loadSceneAsync(scene);
+    load->allowSceneActivation = false;
+    for (;;) {
+        const float progress = load->progress();
+        eng::Log::info(progressText(progress));
+        if (loadbar) loadbar->fillAmount = progress;
+        if (progress >= kShownAt) {
+            eng::Log::info("loaded");
+            co_await eng::waitSeconds(kHoldSeconds);
+            load->allowSceneActivation = true;
+            co_return;
+        }
+        co_await eng::nextFrame();
+    }
+}

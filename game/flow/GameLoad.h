@@ -1,0 +1,24 @@
+// game/flow/GameLoad: the loader scene's one component: brings up the game scene behind a loading bar.
+// Owns the choice between the normal and the toon-style game scene (remote flag "isToony").
+// Before its first frame it sets 60 frames per second and starts loadGame; the game scene replaces
+// the loader 1 s after the load reaches 0.9. What the game scene holds is content/'s.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas/UIImage.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class GameLoad : public eng::Component {
+public:
+    std::string gameScene;
+    std::string toonScene;
+    eng::Ref<eng::UIImage> loadbar;
+
+protected:
+    void start() override;
+
+private:
+    eng::Routine loadGame();
+};

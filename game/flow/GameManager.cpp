@@ -1,0 +1,138 @@
+#include "game/flow/GameManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/flow/LoadManager.h"
+#include "game/progress/MapManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/render/Sky.h"
+#include "services/facades/Gravelin.h"
+#include "services/facades/ServiceGuard.h"
+#include "services/facades/SocialSDK.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The scene is drawn 720 pixels wide whatever the device, keeping the screen's proportions.
+constexpr float kRenderWidth = 720.0f;
+
+}  // namespace
+
+void GameManager::awake() {
+    if (!eng::claimSingleInstance(instance, this)) {
+        eng::destroy(this);
+        return;
+    }
+    const float height = static_cast<float>(eng::Screen::height()) / static_cast<float>(eng::Screen::width()) * kRenderWidth;
+    eng::Screen::setResolution(static_cast<int>(kRenderWidth), static_cast<int>(std::floor(height)));
+}
+
+void GameManager::start() {
+    shipDefaulRot = transform().localEulerAngles();
+    if (eng::Camera* camera = eng::Camera::main()) {
+        eng::Transform& rig = camera->transform();
+        cameraDefaultParent = rig.parent() ? TransformRef(&rig.parent()->gameObject()) : TransformRef();
+        cameraDefaultPos = rig.localPosition();
+        cameraDefaultRot = rig.localEulerAngles();
+    }
+    if (crosshairPosition && LoadManager::instance) {
+        if (eng::Transform* holder = crosshairPosition->transform().parent()) {
+            holder->setLocalScale(glm::vec3(1.0f) * LoadManager::instance->cursorScale);
+        }
+    }
+    levelMoney = 0;
+    lastShipHealth = 90;
+    SetSkin();
+    SetGun();
+    SetTheme();
+}
+
+void GameManager::update() { AimingUpdate(); }
+
+std::int32_t GameManager::selectionWithin(std::int32_t& selection, size_t count, const char* what) {
+    if (selection >= 0 && static_cast<size_t>(selection) < count) return selection;
+    eng::Log::error(std::string("game: stored ") + what + " " + std::to_string(selection) + " is outside the " +
+                    std::to_string(count) + " there are, taken as 0");
+    selection = 0;
+    return selection;
+}
+
+void GameManager::SetSkin() {
+    if (!LoadManager::instance || !mtrGun || txtSkins.empty()) return;
+    const std::int32_t skin = selectionWithin(LoadManager::instance->currentSkin, txtSkins.size(), "currentSkin");
+    mtrGun->mainTexture = txtSkins[static_cast<size_t>(skin)];
+}
+
+void GameManager::SetGun() {
+    if (!LoadManager::instance || goGuns.empty()) return;
+    const std::int32_t gun = selectionWithin(LoadManager::instance->currentGun, goGuns.size(), "currentGun");
+    for (size_t i = 0; i < goGuns.size(); ++i) {
+        if (goGuns[i]) goGuns[i]->setActive(static_cast<std::int32_t>(i) == gun);
+    }
+}
+
+void GameManager::SetTheme() {
+    if (!LoadManager::instance || themes.empty()) return;
+    const std::int32_t theme = selectionWithin(LoadManager::instance->currentTheme, themes.size(), "currentTheme");
+    eng::Sky::setMaterial(themes[static_cast<size_t>(theme)]);
+}
+
+void GameManager::InitializeLevel(std::shared_ptr<Level> sellectedLevel) {
+    LoadManager& progress = *LoadManager::instance;
+    if (MapManager::instance) {
+        if (eng::Ref<MapLevelPoint> point = MapManager::instance->GetLevelPoint(progress.levelCount)) {
+            transform().setPosition(point->transform().position());
+        }
+    }
+    // The level's own sea stays where the level is played while the ship sails on after a victory.
+    if (ingameWater) ingameWater->transform().setParent(nullptr, true);
+
+    if (progress.bonusCounter < progress.bonusPerMission) {
+        currentLevel = std::move(sellectedLevel);
+    } else {
+        progress.bonusCounter = 0;
+        currentLevel = std::make_shared<Level>();
+        currentLevel->levelType = Level::LevelType::BonusAirdrop;
+        progress.SaveGame();
+    }
+
+    switch (currentLevel->levelType) {
+        case Level::LevelType::EliminateAllTargets:
+            if (currentLevel->level && SpawnPoint) {
+                currentLevel->level.instantiate(SpawnPoint->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            }
+            break;
+        case Level::LevelType::DestroyAmountOf:
+        case Level::LevelType::Survive:
+            if (currentLevel->requiredKills) {
+                for (const DestroyAmount& required : *currentLevel->requiredKills) {
+                    killed.push_back(DestroyAmount{required.targetPlane, 0});
+                }
+            }
+            startRoutine(currentLevel->levelType == Level::LevelType::Survive ? Survive() : DestroyAmountOf());
+            break;
+        case Level::LevelType::BonusAirdrop:
+            if (bonusAirdropLevel && SpawnPoint) bonusAirdropLevel.instantiate(&SpawnPoint->transform());
+            break;
+    }
+
+    if (UIManager::instance) UIManager::instance->UpdateUI();
+    if (MapManager::instance) MapManager::instance->ShowMap(progress.showMapIngame);
+}
+
+void GameManager::StartGame() {
+    // TODO(issue 5): play SoundManager's startSound once on cameraSource.
+    if (UIManager::instance) UIManager::instance->ShowGame();
+    levelMoney = 0;
+    gameStarted = true;
+    startRoutine(LevelCycle());
+    startRoutine(KeySpawn());
+    const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;
+    ServiceGuard::Run("game: level start report", [level] {
+        Gravelin::LevelStarted(level);
+        SocialSDK::LogAppEvent("StartLevel", {{"fb_level", level}});
+    });
+}

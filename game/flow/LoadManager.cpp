@@ -1,0 +1,216 @@
+#include "game/flow/LoadManager.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelCatalogue.h"
+#include "game/flow/RemoteLevel.h"
+#include "game/flow/Save.h"
+#include "game/flow/TestManager.h"
+#include "game/progress/MapManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/PreferencesStore.h"
+#include "services/facades/RemoteConfig.h"
+
+namespace {
+
+constexpr const char* kSaveKey = "save";
+constexpr const char* kBonusCounterKey = "bonuscounter";
+constexpr const char* kLevelKey = "level";
+constexpr int kFrameRate = 60;
+
+// What a new player owns: nine slots each, the starting skin, and the starting gun and theme with the
+// three that come free.
+constexpr size_t kOwnershipSlots = 9;
+std::vector<bool> defaultOwnership(std::initializer_list<size_t> owned) {
+    std::vector<bool> flags(kOwnershipSlots, false);
+    for (size_t index : owned) flags[index] = true;
+    return flags;
+}
+
+void fillIfEmpty(std::vector<bool>& flags, std::initializer_list<size_t> owned) {
+    if (flags.empty()) flags = defaultOwnership(owned);
+}
+
+// A stored save that cannot be read is kept under a key of its own, never overwritten.
+std::string keyForUnreadableSave(const eng::PreferencesStore& prefs) {
+    std::string key = std::string(kSaveKey) + ".bad";
+    for (int n = 2; prefs.hasKey(key); ++n) key = std::string(kSaveKey) + ".bad." + std::to_string(n);
+    return key;
+}
+
+}  // namespace
+
+void LoadManager::awake() {
+    if (!eng::claimSingleInstance(instance, this)) {
+        // The scene is loaded again for every level and brings its own copy; only the first one stays.
+        setEnabled(false);
+        eng::destroy(&gameObject());
+        return;
+    }
+    eng::dontDestroyOnLoad(&gameObject());
+    eng::Time::setTargetFrameRate(kFrameRate);
+    readRemoteFlags();
+}
+
+void LoadManager::readRemoteFlags() {
+    showMapIngame = RemoteConfig::GetBool("showMapInGame", showMapIngame);
+    newWater = RemoteConfig::GetBool("newWater", newWater);
+    skipPlaneWaiting = RemoteConfig::GetBool("skipPlaneWaiting", skipPlaneWaiting);
+    progressionMapEnabled = RemoteConfig::GetBool("showMap", progressionMapEnabled);
+    tapToPlay = RemoteConfig::GetBool("tapToPlay", tapToPlay);
+    keyPerLevel = RemoteConfig::GetInt("chestLevel", keyPerLevel);
+    bonusPerMission = RemoteConfig::GetInt("bonusLevel", bonusPerMission);
+    cursorScale = RemoteConfig::GetFloat("CursorScale", cursorScale);
+    // Below 1 the bonus rule would turn every level into a bonus level for good.
+    if (bonusPerMission < 1) {
+        eng::Log::error("progress: remote \"bonusLevel\" " + std::to_string(bonusPerMission) + " is below 1, taken as 1");
+        bonusPerMission = 1;
+    }
+}
+
+void LoadManager::start() {
+    if (instance.get() != this) return;
+    LoadRemoteLevel();
+    LoadSave();
+}
+
+void LoadManager::LoadRemoteLevel() {
+    RemoteLevel builtIn;
+    builtIn.level = defaultLevel;
+    const std::string defaultText = eng::Json::write(builtIn);
+
+    eng::Log::info("=================== REMOTE JSON DATA ========================");
+    eng::Log::info(defaultText);
+    eng::Log::info("=============================================================");
+    eng::Log::info(std::string("====== JSON LEVEL KEY : ") + kLevelKey + " =====");
+
+    RemoteLevel document;
+    const std::string remoteText = RemoteConfig::Get(kLevelKey, defaultText);
+    if (auto refused = LevelCatalogue::read(remoteText, "remote", document); !refused) {
+        eng::Log::info("====== STARTED WITH REMOTE JSON =====");
+    } else {
+        eng::Log::error("levels: the remote level list cannot be used (" + *refused + ")");
+        if (auto broken = LevelCatalogue::read(defaultText, "built-in", document)) {
+            eng::Log::error("levels: the built-in level list cannot be used either (" + *broken + ")");
+        }
+        eng::Log::info("====== !!!!!!!! STARTED WITH DEFAULT JSON !!!!!!!!! ======");
+    }
+    levels = LevelCatalogue::build(document, enemyNames, enemyPlanes);
+}
+
+void LoadManager::LoadSave() {
+    eng::Log::info("Save game");
+    eng::PreferencesStore& prefs = eng::PreferencesStore::current();
+    bonusCounter = prefs.getInt(kBonusCounterKey, 0);
+
+    bool restored = false;
+    if (prefs.hasKey(kSaveKey)) {
+        const std::string text = prefs.getString(kSaveKey);
+        Save save;
+        if (eng::JsonResult read = eng::Json::read(text, save)) {
+            currentMoney = save.currentMoney;
+            unlockedSkin = save.unlockedSkin;
+            unlockedGun = save.unlockedGun;
+            unlockedTheme = save.unlockedTheme;
+            currentSkin = save.currentSkin;
+            currentGun = save.currentGun;
+            currentTheme = save.currentTheme;
+            collectedKey = save.collectedKey;
+            isUsedRewardedBonus = save.isUsedRewardedBonus;
+            keyPassedLevel = save.keyPassedLevel;
+            levelCount = save.levelCount;
+            for (const Level& stored : save.levels) {
+                auto same = std::find_if(levels.begin(), levels.end(),
+                                         [&](const auto& level) { return level->levelId == stored.levelId; });
+                if (same != levels.end()) (*same)->completed = stored.completed;
+            }
+            restored = true;
+        } else {
+            const std::string aside = keyForUnreadableSave(prefs);
+            prefs.setString(aside, text);
+            prefs.deleteKey(kSaveKey);
+            eng::Log::error("progress: the stored save is unreadable (" + read.message() + "), kept as \"" + aside +
+                            "\"; starting from the defaults");
+        }
+    }
+    if (!restored) SaveGame();
+    LoadLevel();
+}
+
+void LoadManager::SaveGame() {
+    fillIfEmpty(unlockedSkin, {0});
+    fillIfEmpty(unlockedGun, {0, 6, 7, 8});
+    fillIfEmpty(unlockedTheme, {0, 6, 7, 8});
+
+    Save save;
+    save.currentMoney = currentMoney;
+    save.levelCount = levelCount;
+    save.currentSkin = currentSkin;
+    save.currentGun = currentGun;
+    save.currentTheme = currentTheme;
+    save.askUnlockIndex = 0;
+    save.collectedKey = collectedKey;
+    save.keyPassedLevel = keyPassedLevel;
+    save.unlockedSkin = unlockedSkin;
+    save.unlockedGun = unlockedGun;
+    save.unlockedTheme = unlockedTheme;
+    save.isUsedRewardedBonus = isUsedRewardedBonus;
+    save.levels.reserve(levels.size());
+    for (const auto& level : levels) save.levels.push_back(*level);
+
+    const std::string text = eng::Json::write(save);
+    // A save that would not read back would cost the player everything at the next start.
+    Save check;
+    if (eng::JsonResult read = eng::Json::read(text, check); !read) {
+        eng::Log::error("progress: not saved, the save would not read back (" + read.message() +
+                        "); the stored progress is kept");
+        return;
+    }
+    eng::PreferencesStore& prefs = eng::PreferencesStore::current();
+    prefs.setString(kSaveKey, text);
+    prefs.setInt(kBonusCounterKey, bonusCounter);
+    prefs.commit();
+}
+
+eng::Routine LoadManager::NextLevel() {
+    eng::Time::setTimeScale(1.0f);
+    const auto load = eng::Engine::current().scenes().loadSceneAsync(eng::Engine::current().scenes().activeSceneName());
+    // The predicate borrows the load, which this routine's frame keeps alive: a predicate that owns a
+    // shared_ptr would be destroyed twice by gcc 12's coroutine temporaries.
+    const eng::AsyncSceneLoad* pending = load.get();
+    co_await eng::waitUntil([pending] { return pending->isDone(); });
+    LoadSave();
+}
+
+void LoadManager::LoadLevel() {
+    if (MapManager::instance) MapManager::instance->CreateNewMap();
+    std::shared_ptr<Level> choice = chooseLevel();
+    if (GameManager::instance) GameManager::instance->InitializeLevel(choice);
+}
+
+std::shared_ptr<Level> LoadManager::chooseLevel() {
+    if (TestManager::instance && TestManager::instance->testEnable) return TestManager::instance->testLevel;
+    for (const auto& level : levels) {
+        if (!level->completed) return level;
+    }
+    if (levels.empty()) {
+        eng::Log::error("levels: the catalogue is empty; playing a level without enemies");
+        auto empty = std::make_shared<Level>();
+        empty->levelType = Level::LevelType::Survive;
+        empty->requiredKills.emplace();
+        return empty;
+    }
+    // Every level is won: replay one at random. The flag is cleared in memory only, so the next
+    // reload restores it from the save and draws again.
+    const int r = eng::Random::global().range(0, static_cast<int>(levels.size()));
+    levels[static_cast<size_t>(r)]->completed = false;
+    return levels[static_cast<size_t>(r)];
+}

@@ -1,0 +1,7 @@
+#include "game/progress/LevelLabel.h"
+
+void LevelLabel::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    if (draw) draw(*this);
+}
