@@ -127,6 +127,10 @@ VectorShape VectorShape::outline(float width) const {
     return {[a = distance_, half](glm::vec2 p) { return std::abs(a(p)) - half; }, grown(bounds_, half)};
 }
 
+VectorShape VectorShape::inflated(float by) const {
+    return {[a = distance_, by](glm::vec2 p) { return a(p) - by; }, grown(bounds_, std::max(by, 0.0f))};
+}
+
 VectorShape VectorShape::rotated(glm::vec2 center, float degrees) const {
     const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
     // The box of the turned box's corners.

@@ -39,6 +39,8 @@ public:
     VectorShape operator&(const VectorShape& other) const;  // both
     // The shape's edge as a line of this width.
     VectorShape outline(float width) const;
+    // Grown outward by this many pixels, its corners rounded (negative shrinks).
+    VectorShape inflated(float by) const;
     // Turned about a centre; positive degrees turn clockwise on the picture (y runs down).
     VectorShape rotated(glm::vec2 center, float degrees) const;
     VectorShape moved(glm::vec2 offset) const;
