@@ -13,6 +13,12 @@ constexpr size_t kKeptPlays = 4096;
 
 long long currentFrame() { return Engine::running() ? Time::frameCount() : -1; }
 
+void copyName(std::string_view name, AudioMixer::Name& into) {
+    const size_t length = std::min(name.size(), into.chars.size() - 1);
+    std::copy_n(name.data(), length, into.chars.data());
+    into.chars[length] = '\0';
+}
+
 }  // namespace
 
 AudioMixer& AudioMixer::instance() {
@@ -189,7 +195,12 @@ void AudioMixer::advanceSilently() {
 void AudioMixer::record(const AudioClip& clip, std::string_view ownerName, float volume) {
     if (deviceRunning_) return;
     if (plays_.size() >= kKeptPlays) plays_.erase(plays_.begin(), plays_.begin() + kKeptPlays / 2);
-    plays_.push_back({clip.name(), std::string(ownerName), currentFrame(), volume});
+    Play play;
+    copyName(clip.name(), play.clip);
+    copyName(ownerName, play.source);
+    play.frame = currentFrame();
+    play.volume = volume;
+    plays_.push_back(play);
 }
 
 }  // namespace eng

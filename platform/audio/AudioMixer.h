@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
-#include <string>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -25,12 +25,19 @@ public:
     // The rate silent voices run at; a device may ask for another when it mixes.
     static constexpr int kSilentRate = 48000;
 
-    // A play heard (or, headless, that would have been): kept for tests and the state dump.
+    // A name held in place (cut at 31 bytes), so a shot fired in steady play allocates nothing.
+    struct Name {
+        std::array<char, 32> chars{};
+        std::string_view view() const { return chars.data(); }
+        bool operator==(std::string_view other) const { return view() == other; }
+        friend std::ostream& operator<<(std::ostream& out, const Name& name) { return out << name.view(); }
+    };
+    // A play that would have been heard, kept headless for tests and the state dump.
     struct Play {
-        std::string clip;
-        std::string source;
-        long long frame;  // the engine's frame, -1 when no engine runs
-        float volume;     // the voice's own volume, before the listener's
+        Name clip;
+        Name source;
+        long long frame = -1;  // the engine's frame, -1 when no engine runs
+        float volume = 0;      // the voice's own volume, before the listener's
     };
 
     static AudioMixer& instance();
