@@ -1,0 +1,243 @@
+// game/flow/GameManagerLevelEnd: one concern of GameManager: the kill marker and the two ends of a level.
+// Owns nothing beyond GameManager's fields: the victory and defeat sequences run as its routines, and
+// the defeat's slowdown of game time is a tween tied to its object.
+// Victory is started by LevelCycle, GameOver by the aiming control, SecondChance by the defeat screen.
+// The tally is counted by the enemies as they die; a Survive mission restores a level after a second chance.
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadManager.h"
+#include "game/progress/MapManager.h"
+#include "game/progress/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Rotation.h"
+#include "platform/core/Time.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/tween/Tweens.h"
+#include "services/facades/Gravelin.h"
+#include "services/facades/ServiceGuard.h"
+#include "services/facades/SocialSDK.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float kSlowedTimeScale = 0.4f;
+constexpr float kWreckForce = 1200.0f;
+constexpr float kWreckRadius = 5.0f;
+constexpr float kWreckUplift = 1.0f;
+constexpr float kSailAwayDistance = 100.0f;
+
+void playOnCamera(const eng::AudioClip SoundManager::*clip) {
+    SoundManager* sound = SoundManager::instance.get();
+    if (!sound || !sound->cameraSource) return;
+    sound->cameraSource->playOneShot(sound->*clip);
+}
+
+// Puts the main camera under `point` and eases it onto the point's placement.
+eng::Transform* moveCameraUnder(eng::GameObject& point, float seconds) {
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return nullptr;
+    eng::Transform& rig = camera->transform();
+    rig.setParent(&point.transform(), true);
+    eng::Tweens::localMove(rig, glm::vec3(0.0f), seconds);
+    return &rig;
+}
+
+}  // namespace
+
+// The markers pop on the overlay: grow, then shrink and go. Quick successive ones overlap.
+eng::GameObject* GameManager::PopMarker(const eng::Template& marker, float grow, float growSeconds,
+                                        float shrinkDelay, float shrinkSeconds) {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || !marker) return nullptr;
+    eng::GameObject* copy = marker.instantiate(&ui->transform());
+    if (!copy) return nullptr;
+    copy->transform().setLocalScale(glm::vec3(0.0f));
+    copy->setActive(true);
+    eng::Ref<eng::GameObject> ref(copy);
+    eng::Tweens::scale(copy->transform(), glm::vec3(grow), growSeconds).onComplete([ref, shrinkDelay, shrinkSeconds] {
+        if (!ref) return;
+        eng::Tweens::scale(ref->transform(), glm::vec3(0.0f), shrinkSeconds).setDelay(shrinkDelay).onComplete([ref] {
+            if (ref) eng::destroy(ref.get());
+        });
+    });
+    return copy;
+}
+
+void GameManager::killConfirmed() {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui) return;
+    PopMarker(ui->deadConfirmed, 1.0f, 0.5f, 0.2f, 0.3f);
+}
+
+void GameManager::SecondChance() { isSecondChange = true; }
+
+void GameManager::ResumeGameTime() {
+    slowdown.kill();
+    slowdownScale = -1.0f;
+    eng::Time::setTimeScale(1.0f);
+}
+
+eng::Routine GameManager::Victory() {
+    playOnCamera(&SoundManager::Victory);
+    LoadManager& progress = *LoadManager::instance;
+    const std::int32_t level = progress.levelCount;
+    ServiceGuard::Run("game: level completion report", [level] {
+        Gravelin::LevelCompleted(level);
+        SocialSDK::LogAppEvent("fb_mobile_level_achieved", {{"fb_level", level}});
+    });
+    progress.levelCount += 1;
+    progress.keyPassedLevel += 1;
+    if (currentLevel) currentLevel->completed = true;
+    progress.SaveGame();
+
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->ingameUI) ui->ingameUI->setActive(false);
+    if (ingameWater) {
+        ingameWater->setActive(false);
+        if (MapManager* map = MapManager::instance.get()) {
+            for (const eng::Ref<MapPath>& path : map->mapPaths) {
+                if (!path) continue;
+                if (path->newWater) path->newWater->setActive(progress.newWater);
+                if (path->mainWater) path->mainWater->setActive(!progress.newWater);
+            }
+        }
+    }
+
+    if (!progress.progressionMapEnabled) {
+        if (MapManager::instance) MapManager::instance->ShowMap(false);
+        if (oldVictoryCamera) {
+            oldVictoryCamera->transform().setParent(nullptr, true);
+            if (eng::Transform* rig = moveCameraUnder(*oldVictoryCamera, 1.0f)) {
+                eng::Tweens::rotate(*rig, oldVictoryCamera->transform().rotation(), 1.0f);
+            }
+        }
+        eng::Tweens::moveX(transform(), transform().position().x - kSailAwayDistance, 10.0f);
+        co_await eng::waitSeconds(3.0);
+    } else {
+        if (MapManager::instance) MapManager::instance->ShowMap(true);
+        if (victoryCameraPoint) {
+            if (eng::Transform* rig = moveCameraUnder(*victoryCameraPoint, 1.0f)) {
+                eng::Tweens::rotate(*rig, victoryCameraPoint->transform().rotation(), 1.0f);
+            }
+        }
+        SailToNextLevel();
+        co_await eng::waitSeconds(4.0);
+    }
+
+    if (UIManager::instance) UIManager::instance->ShowVictory();
+    co_await eng::nextFrame();
+}
+
+void GameManager::SailToNextLevel() {
+    MapManager* map = MapManager::instance.get();
+    if (!map) return;
+    eng::Ref<MapLevelPoint> next = map->GetLevelPoint(LoadManager::instance->levelCount);
+    transform().setRotation(eng::Rotation::lookRotation({1.0f, 0.0f, 0.0f}));
+    if (!next) {
+        eng::Log::info("game: no map point for level " + std::to_string(LoadManager::instance->levelCount) +
+                       ", the ship stays");
+        return;
+    }
+
+    std::vector<glm::vec3> points;
+    for (const eng::Ref<MapPath>& path : map->mapPaths) {
+        if (path) points.insert(points.end(), path->worldPointPath.begin(), path->worldPointPath.end());
+    }
+    const glm::vec3 ship = transform().position();
+    const glm::vec3 target = next->transform().position();
+    auto nearest = [&points](const glm::vec3& to) {
+        size_t best = points.size();
+        float bestDistance = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float d = glm::distance(points[i], to);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        return best;
+    };
+    std::vector<glm::vec3> route;
+    float height = ship.y;
+    if (!points.empty()) {
+        const size_t start = nearest(ship);
+        const glm::vec3 end = points[nearest(target)];
+        size_t stop = start;
+        while (stop < points.size() && points[stop] != end) ++stop;
+        route.assign(points.begin() + static_cast<std::ptrdiff_t>(start), points.begin() + static_cast<std::ptrdiff_t>(stop));
+        // Start and end on one point leave nothing to follow: the ship then goes straight on at its height.
+        if (!route.empty()) height = route.back().y;
+    }
+    route.push_back({target.x, height, target.z});
+    eng::Log::info("game: the victory route has " + std::to_string(route.size()) + " points");
+
+    eng::Tweens::path(transform(), route, 3.0f, eng::PathType::Linear, 10)
+        .setEase(eng::Ease::Linear)
+        .setLookAhead(1.0f)
+        .onComplete([next] {
+            if (!next) return;
+            if (eng::AudioSource* source = next->gameObject().getComponentInChildren<eng::AudioSource>()) source->play();
+            eng::Transform& marker = next->transform();
+            eng::Tweens::punchScale(marker, marker.localScale() + marker.localScale() * 0.1f, 0.5f, 2, 1.0f);
+        });
+}
+
+eng::Routine GameManager::GameOver() {
+    playOnCamera(&SoundManager::GameOverSound);
+    const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;
+    ServiceGuard::Run("game: level failure report", [level] {
+        Gravelin::LevelFailed(level);
+        SocialSDK::LogAppEvent("GameOver", {{"fb_level", level}});
+    });
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->ingameUI) ui->ingameUI->setActive(false);
+    if (gameoverCameraPoint) {
+        if (eng::Transform* rig = moveCameraUnder(*gameoverCameraPoint, 0.5f)) {
+            rig->setRotation(gameoverCameraPoint->transform().rotation());
+        }
+    }
+
+    const glm::vec3 shipPosition = shipObject ? shipObject->transform().position() : transform().position();
+    // The wreck appears where its original lies under the ship, then stays behind on its own.
+    if (eng::GameObject* wreck = destroyedShipOriginal ? destroyedShipOriginal.instantiate(&transform()) : nullptr) {
+        wreck->transform().setParent(nullptr, true);
+        destroyedShip = wreck;
+    }
+    if (shipObject) shipObject->setActive(false);
+    if (destroyedShip) destroyedShip->setActive(true);
+
+    SlowGameTime();
+
+    if (destroyedShip) {
+        for (eng::Transform* piece : destroyedShip->transform().children()) {
+            if (auto* body = piece->gameObject().getComponent<eng::RigidBody>()) {
+                body->addExplosionForce(kWreckForce, shipPosition, kWreckRadius, kWreckUplift);
+            }
+        }
+    }
+
+    co_await eng::waitSeconds(1.0);
+    if (UIManager::instance) UIManager::instance->ShowFail();
+    co_await eng::nextFrame();
+}
+
+// The slowdown yields to anyone who sets the scale after it began (the screens, a second chance, the
+// next level): it writes only while the scale is still the one it wrote last.
+void GameManager::SlowGameTime() {
+    slowdown.kill();
+    slowdownScale = eng::Time::timeScale();
+    slowdown = eng::Tweens::to(
+        &gameObject(), [] { return eng::Time::timeScale(); },
+        [this](float scale) {
+            if (slowdownScale < 0.0f || eng::Time::timeScale() != slowdownScale) {
+                slowdownScale = -1.0f;
+                return;
+            }
+            eng::Time::setTimeScale(scale);
+            slowdownScale = eng::Time::timeScale();
+        },
+        kSlowedTimeScale, 1.0f);
+}

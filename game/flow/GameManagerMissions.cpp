@@ -1,0 +1,312 @@
+// game/flow/GameManagerMissions: one concern of GameManager: the routines that drive a level's mission.
+// Owns nothing beyond GameManager's fields: DestroyAmountOf and Survive bring the enemies in, LevelCycle
+// watches the goal and opens the victory, KeySpawn drops the keys of this level.
+// The set-up starts the routine of its mission kind, StartGame the other two; all stop with the scene.
+// The enemies count their own kills into the tally and fly their own routes once given an entry point.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/enemies/EnemyKind.h"
+#include "game/enemies/EnemyPlane.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Rotation.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+// DestroyAmountOf keeps this many enemies in the air at most.
+constexpr size_t kStreamSize = 10;
+constexpr float kKeyDropDistance = 150.0f;
+constexpr float kKeyDropHeight = 150.0f;
+// Keys never fall right at the edge of where the turret can aim.
+constexpr float kKeyDropEdge = 10.0f;
+
+glm::vec3 bearing(float degrees) {
+    const float radians = degrees * kDegreesToRadians;
+    return {std::cos(radians), 0.0f, std::sin(radians)};
+}
+
+bool isBossEntry(const DestroyAmount& entry) {
+    const EnemyPlane* plane = EnemyKind::of(entry.targetPlane);
+    return plane && plane->isBoss;
+}
+
+}  // namespace
+
+const DestroyAmount* GameManager::TallyOf(const EnemyRef& kind) const {
+    const EnemyPlane* wanted = EnemyKind::of(kind);
+    if (!wanted) return nullptr;
+    for (const DestroyAmount& entry : killed) {
+        if (EnemyKind::same(entry.targetPlane, *wanted)) return &entry;
+    }
+    return nullptr;
+}
+
+std::int32_t GameManager::KillsOf(const EnemyRef& kind) const {
+    const DestroyAmount* entry = TallyOf(kind);
+    return entry ? entry->amount : 0;
+}
+
+eng::Ref<EnemyPlane> GameManager::CreateEnemy(const eng::Template& source, const glm::vec3& position) {
+    eng::GameObject* copy = source.instantiate(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!copy) return {};
+    EnemyPlane* plane = copy->getComponentInChildren<EnemyPlane>(true);
+    if (!plane) eng::Log::error("game: the template " + source.name() + " holds no enemy");
+    return eng::Ref<EnemyPlane>(plane);
+}
+
+glm::vec3 GameManager::BombingPosition() const {
+    return bombingPoint ? bombingPoint->transform().position() : glm::vec3(0.0f);
+}
+
+eng::Routine GameManager::DestroyAmountOf() {
+    if (planePrefabs.empty()) {
+        eng::Log::error("game: a destroy-amount level needs a filler enemy in planePrefabs");
+        co_return;
+    }
+    // The filler kind comes first and may or may not be one the level asks for.
+    std::vector<eng::Template> pool{planePrefabs.front()};
+    if (currentLevel && currentLevel->requiredKills) {
+        for (const DestroyAmount& required : *currentLevel->requiredKills) pool.push_back(required.targetPlane.source);
+    }
+    int spawned = 0;
+    for (;;) {
+        if (planes.size() >= kStreamSize) {
+            co_await eng::nextFrame();
+            continue;
+        }
+        eng::Random& random = eng::Random::global();
+        const glm::vec3 direction = bearing(static_cast<float>(random.range(95, 260)));
+        const glm::vec3 centre = BombingPosition();
+        // Each one starts further out than the last, so a stream never bunches up on the way in.
+        const glm::vec3 spawn = centre + direction * (static_cast<float>(spawned) * 50.0f + 50.0f);
+        ++spawned;
+        const float height = static_cast<float>(random.range(20, 50));
+        const glm::vec3 entry = centre + direction * 50.0f;
+        const eng::Template& source = pool[static_cast<size_t>(random.range(0, static_cast<int>(pool.size())))];
+        if (eng::Ref<EnemyPlane> plane = CreateEnemy(source, {spawn.x, height, spawn.z})) {
+            plane->entryPoint = {entry.x, height, entry.z};
+            plane->isPassThrought = true;
+            plane->Init();
+        }
+        co_await eng::waitSeconds(1.0);
+        co_await eng::nextFrame();
+    }
+}
+
+void GameManager::BringInBoss() {
+    if (!currentLevel || !currentLevel->requiredKills) return;
+    for (const eng::Ref<EnemyPlane>& plane : planes) {
+        if (plane && plane->isBoss) return;
+    }
+    // A boss just made joins planes before its first frame; until then it is on its way all the same.
+    if (pendingBoss && !pendingBoss->isDead && !pendingBoss->isRegistered()) return;
+    const DestroyAmount* bossTally = nullptr;
+    for (const DestroyAmount& entry : killed) {
+        if (isBossEntry(entry)) {
+            bossTally = &entry;
+            break;
+        }
+    }
+    for (const DestroyAmount& required : *currentLevel->requiredKills) {
+        if (!isBossEntry(required)) continue;
+        if (bossTally && bossTally->amount >= required.amount) return;
+        if (eng::Ref<EnemyPlane> boss = CreateEnemy(required.targetPlane.source, SpawnPoint ? SpawnPoint->transform().position() : glm::vec3(0.0f))) {
+            pendingBoss = boss;
+            boss->Init();
+        }
+        return;
+    }
+}
+
+bool GameManager::NeedsWave(const DestroyAmount& required) const {
+    if (isBossEntry(required)) return false;
+    const std::int32_t missing = required.amount - KillsOf(required.targetPlane);
+    std::int32_t coming = 0;
+    for (const eng::Ref<EnemyPlane>& plane : planes) {
+        if (plane && !plane->completed && EnemyKind::same(required.targetPlane, *plane)) ++coming;
+    }
+    return coming < missing;
+}
+
+eng::Routine GameManager::Survive() {
+    if (!currentLevel || !currentLevel->requiredKills) co_return;
+    currentLevel->planeDistances = planeDistances;
+    const std::vector<DestroyAmount>& required = *currentLevel->requiredKills;
+    auto anyNeedsWave = [this, &required] {
+        return std::any_of(required.begin(), required.end(), [this](const DestroyAmount& c) { return NeedsWave(c); });
+    };
+    for (;;) {
+        BringInBoss();
+        std::vector<eng::Ref<EnemyPlane>> wave;
+        // A boss that leaves or falls while the regular kinds are satisfied is brought in again here,
+        // or a boss tally still short could never be met.
+        co_await eng::waitUntil([this, &anyNeedsWave] {
+            if (anyNeedsWave()) return true;
+            BringInBoss();
+            return false;
+        });
+
+        eng::Ref<EnemyPlane> last;
+        for (const DestroyAmount& entry : required) {
+            if (!NeedsWave(entry)) continue;
+            const std::int32_t count = entry.amount - KillsOf(entry.targetPlane);
+            for (std::int32_t i = 0; i < count; ++i) {
+                const float margin = last ? last->margin : 0.0f;
+                float degrees = static_cast<float>(eng::Random::global().range(105, 250));
+                // Keep a wave from stacking up on one bearing.
+                if (last && last->spawnDegree - 20.0f < degrees) degrees += 20.0f;
+                const glm::vec3 direction = bearing(degrees);
+                const glm::vec3 centre = BombingPosition();
+                const float spacing = currentLevel->planeDistances;
+                const glm::vec3 spawn = centre + direction * ((margin + spacing) * static_cast<float>(i) + 200.0f);
+                const float height = static_cast<float>(eng::Random::global().range(20, 50));
+                const glm::vec3 entryPoint = centre + direction * (spacing + spacing * 0.25f);
+                eng::Ref<EnemyPlane> plane = CreateEnemy(entry.targetPlane.source, {spawn.x, height, spawn.z});
+                if (!plane) continue;
+                plane->entryPoint = {entryPoint.x, height, entryPoint.z};
+                plane->spawnDegree = degrees;
+                plane->nextPlane = last;
+                plane->Init();
+                wave.push_back(plane);
+                last = plane;
+            }
+        }
+
+        if (!wave.empty()) {
+            co_await eng::waitUntil([this, &last] { return !last || last->isDead || last->completed || gameOver; });
+        }
+        if (gameOver) {
+            co_await eng::waitUntil([this] { return isSecondChange; });
+            RestoreSecondChance();
+        }
+    }
+}
+
+// The level goes on where it was lost: a fresh ship, the same tally, every enemy to come again.
+void GameManager::RestoreSecondChance() {
+    transform().setLocalEulerAngles(shipDefaulRot);
+    isSecondChange = false;
+    planes = {};
+    UIManager* ui = UIManager::instance.get();
+    if (ui && ui->defeat) ui->defeat->setActive(false);
+    gameOver = false;
+    if (ui && ui->ingameUI) ui->ingameUI->setActive(true);
+    shipHealth = 100.0f;
+    // The health steps start again from the top, so the resumed play reports its losses too.
+    lastShipHealth = 90;
+    if (destroyedShip) eng::destroy(destroyedShip.get());
+    if (shipObject) shipObject->setActive(true);
+    if (eng::Camera* camera = eng::Camera::main()) {
+        eng::Transform& rig = camera->transform();
+        rig.setParent(cameraDefaultParent ? &cameraDefaultParent->transform() : nullptr, true);
+        rig.setLocalPosition(cameraDefaultPos);
+        rig.setLocalEulerAngles(cameraDefaultRot);
+    }
+    ResumeGameTime();
+}
+
+bool GameManager::MissionGoalHolds() const {
+    switch (currentLevel ? currentLevel->levelType : Level::LevelType::EliminateAllTargets) {
+        case Level::LevelType::EliminateAllTargets:
+            return planes.empty();
+        case Level::LevelType::DestroyAmountOf:
+        case Level::LevelType::Survive: {
+            if (!currentLevel->requiredKills) return true;
+            // Each listed kind's tally entry is the one seeded from its list entry: same template.
+            // Kills of kinds the level does not list have entries of their own and never match.
+            for (const DestroyAmount& entry : killed) {
+                for (const DestroyAmount& required : *currentLevel->requiredKills) {
+                    if (required.targetPlane == entry.targetPlane && entry.amount < required.amount) return false;
+                }
+            }
+            return true;
+        }
+        case Level::LevelType::BonusAirdrop:
+            // TODO(issue 10): the bonus level's isEnd.
+            return false;
+    }
+    return false;
+}
+
+eng::Routine GameManager::LevelCycle() {
+    co_await eng::waitUntil([this] { return MissionGoalHolds(); });
+    if (currentLevel && currentLevel->levelType == Level::LevelType::Survive && LoadManager::instance) {
+        LoadManager::instance->bonusCounter += 1;
+        LoadManager::instance->isUsedRewardedBonus = false;
+    }
+    co_await eng::waitSeconds(1.0);
+    if (finalConfetti) finalConfetti->play();
+    shot = false;
+    // A goal reached once the level is already lost opens nothing.
+    if (!gameOver) startRoutine(Victory());
+    gameOver = true;
+}
+
+eng::Routine GameManager::KeySpawn() {
+    LoadManager* progress = LoadManager::instance.get();
+    if (!progress) co_return;
+    if (progress->collectedKey >= progress->targetKeyAmount) {
+        eng::Log::info("Enough key collected, no key spawn");
+        co_return;
+    }
+    eng::Log::info(std::to_string(progress->keyPerLevel) + " level expected to unlock the chest room");
+
+    const std::int32_t missing = progress->targetKeyAmount - progress->collectedKey;
+    const std::int32_t levelsLeft = progress->keyPerLevel - progress->keyPassedLevel;
+    std::int32_t keys = 1;
+    if (progress->collectedKey == progress->targetKeyAmount - 1 && progress->keyPassedLevel != progress->keyPerLevel - 1 &&
+        progress->keyPassedLevel < progress->targetKeyAmount) {
+        // The last key waits for the last level of the cycle.
+        keys = 0;
+    } else if (levelsLeft < missing) {
+        if (progress->keyPassedLevel == progress->keyPerLevel - 1) keys = std::clamp(missing, 0, progress->keyPassedLevel);
+    } else {
+        eng::Log::info((levelsLeft - 1) > missing ? "True" : "False");
+    }
+    keys = std::clamp(keys, 0, progress->targetKeyAmount);
+    if (!progress->keyDropPrefab) {
+        eng::Log::error("game: no key template, no key spawn");
+        co_return;
+    }
+
+    const std::int32_t collectedBefore = progress->collectedKey;
+    std::vector<eng::Ref<eng::GameObject>> dropped;
+    co_await eng::waitSeconds(1.0);
+    for (;;) {
+        progress = LoadManager::instance.get();
+        if (!progress) co_return;
+        eng::Log::info(std::to_string(keys + collectedBefore - progress->collectedKey) + " amount of key will spawned");
+        dropped.clear();
+        for (std::int32_t i = 0; LoadManager::instance && i < keys + collectedBefore - LoadManager::instance->collectedKey; ++i) {
+            if (eng::GameObject* key = DropKey(*LoadManager::instance)) dropped.emplace_back(key);
+            co_await eng::waitSeconds(0.5);
+        }
+        co_await eng::waitUntil([&dropped] {
+            return std::none_of(dropped.begin(), dropped.end(), [](const eng::Ref<eng::GameObject>& key) { return static_cast<bool>(key); });
+        });
+        progress = LoadManager::instance.get();
+        // More keys than were dropped can only come from elsewhere; either way this level's are in.
+        if (!progress || progress->collectedKey - collectedBefore >= keys) co_return;
+    }
+}
+
+eng::GameObject* GameManager::DropKey(const LoadManager& progress) {
+    if (!verticalRotator) return nullptr;
+    const eng::Transform& aim = verticalRotator->transform();
+    const float offset = static_cast<float>(eng::Random::global().range(-progress.keyDropAngle, progress.keyDropAngle));
+    const glm::vec3 euler = eng::Rotation::toEuler(aim.rotation());
+    const float lowest = euler.y + limitMin.x + kKeyDropEdge;
+    const float highest = euler.y + limitMax.x - kKeyDropEdge;
+    const float turned = std::max(lowest, std::min(euler.y + offset, highest));
+    const glm::quat rotation = eng::Rotation::fromEuler({euler.x, turned, euler.z});
+    glm::vec3 point = aim.position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * kKeyDropDistance;
+    point.y = kKeyDropHeight;
+    return progress.keyDropPrefab.instantiate(point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
