@@ -63,6 +63,9 @@ void Canvas::placeRoot() const {
     t.setPositionAndRotation({Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f}, glm::quat(1, 0, 0, 0));
     glm::vec3 parentScale{1.0f};
     if (const Transform* parent = t.parent()) parentScale = parent->lossyScale();
+    for (int i = 0; i < 3; ++i) {
+        if (parentScale[i] == 0.0f) parentScale[i] = 1.0f;  // a parent squashed flat: keep our own scale
+    }
     const glm::vec3 scale{factor / parentScale.x, factor / parentScale.y, 1.0f / parentScale.z};
     if (t.localScale() != scale) t.setLocalScale(scale);
 }

@@ -70,7 +70,7 @@ void visitCanvas(const Canvas& canvas, Visit& visit) {
     GameObject& object = canvas.gameObject();
     Rect rect;
     if (const RectTransform* rt = object.getComponent<RectTransform>()) {
-        rt->placeIn(rt->parentRect());
+        rt->localToWorld();  // a nested canvas may draw before the canvas it sits in: place its parents
         rect = rt->rect();
     } else if (canvas.isRootCanvas()) {
         canvas.placeRoot();

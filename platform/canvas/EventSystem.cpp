@@ -16,6 +16,16 @@ namespace {
 // Whether the press in progress began over the UI, decided on the frame it went down.
 bool pressBeganOverUI = false;
 
+// The graphics were laid out just now by the walk that listed them: their matrices are current.
+bool covers(const Graphic& graphic, glm::vec2 screenPoint) {
+    const RectTransform* rt = graphic.gameObject().getComponent<RectTransform>();
+    if (!rt) return false;
+    glm::vec2 local;
+    return RectTransformUtility::screenPointToLocalPointInPlane(graphic.transform().localToWorldMatrix(), screenPoint,
+                                                                local) &&
+           rt->rect().contains(local);
+}
+
 std::vector<Graphic*>& graphicsScratch() {
     static std::vector<Graphic*> graphics;
     return graphics;
@@ -34,8 +44,7 @@ EventSystem::Hit EventSystem::hitAt(glm::vec2 screenPoint) {
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         const Graphic* graphic = *it;
         if (!graphic->raycastTarget) continue;
-        const RectTransform* rt = graphic->gameObject().getComponent<RectTransform>();
-        if (!rt || !RectTransformUtility::rectangleContainsScreenPoint(*rt, screenPoint)) continue;
+        if (!covers(*graphic, screenPoint)) continue;
         Button* button = graphic->gameObject().getComponentInParent<Button>();
         if (button && button->isActiveAndEnabled()) {
             if (button->interactable) return {button, true};

@@ -29,7 +29,11 @@ bool RectTransformUtility::screenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
                                                               glm::vec2& localPoint) {
-    const glm::mat4 toWorld = rect.localToWorld();
+    return screenPointToLocalPointInPlane(rect.localToWorld(), screenPoint, localPoint);
+}
+
+bool RectTransformUtility::screenPointToLocalPointInPlane(const glm::mat4& toWorld, glm::vec2 screenPoint,
+                                                          glm::vec2& localPoint) {
     glm::vec3 world;
     if (!hitPlane(toWorld, screenPoint, world)) return false;
     localPoint = glm::vec2(glm::inverse(toWorld) * glm::vec4(world, 1.0f));

@@ -5,6 +5,7 @@
 // Canvases lie in the screen's plane (see Canvas), so no camera is needed to convert.
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -22,6 +23,8 @@ public:
     static bool screenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
                                                    glm::vec2& localPoint);
     static bool rectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint);
+    // The same for a plane already placed in the world (own units to world), without a layout pass.
+    static bool screenPointToLocalPointInPlane(const glm::mat4& toWorld, glm::vec2 screenPoint, glm::vec2& localPoint);
 };
 
 }  // namespace eng
