@@ -145,11 +145,9 @@ void UIImage::appendRadial(UiBatch& batch, const Target& target, float amount) c
         const glm::vec2 q = edges[(origin + turn * (quadrant + 1) + 8) % 4] * half;
         // A point of the quadrant: s along p (toward the first edge), t along q.
         auto at = [&](float s, float t) { return center + s * p + t * q; };
-        auto along = [&](glm::vec2 from, glm::vec2 to) {  // the two legs must lie on x and y
-            return from.y == to.y;
-        };
+        // The legs of a right triangle from the sweep lie one along x, one along y: pass them so.
         auto triangle = [&](glm::vec2 right, glm::vec2 leg1, glm::vec2 leg2) {
-            if (along(right, leg1)) {
+            if (right.y == leg1.y) {
                 target.addRightTriangle(batch, right, leg1, leg2);
             } else {
                 target.addRightTriangle(batch, right, leg2, leg1);
