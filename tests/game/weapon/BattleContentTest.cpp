@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "content/battle/BattleTemplates.h"
+#include "content/battle/GunRig.h"
+#include "game/weapon/BulletAnimation.h"
+#include "game/weapon/Gun.h"
+#include "tests/game/enemies/CombatFixture.h"
+
+namespace {
+
+// The battle's real templates, in a pool configured as the game scene configures it.
+class BattleContentTest : public test::CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        eng::destroy(&pool->gameObject());
+        step();
+        pool = eng::GameObject::create("GamePool")->addComponent<eng::ObjectPool>(content::battle::poolEntries());
+    }
+};
+
+TEST_F(BattleContentTest, EffectsDeactivateThemselvesWhenDoneAndGoBackToThePool) {
+    for (const char* name : {"Bullet_Explosion", "Big_Explosion"}) {
+        SCOPED_TRACE(name);
+        eng::GameObject* effect = pool->get(name);
+        ASSERT_NE(effect, nullptr);
+        effect->setActive(true);
+        step();
+        EXPECT_TRUE(effect->activeSelf());
+        stepSeconds(3.0f);
+        EXPECT_FALSE(effect->activeSelf());
+        EXPECT_EQ(pool->get(name), effect) << "the first free copy again";
+    }
+}
+
+TEST_F(BattleContentTest, ThePooledRoundTakesItsFirersSettingsAndStrikesAnEnemy) {
+    game->shotRange = 300.0f;
+    EnemyPlane* enemy = content::battle::testEnemy().instantiate({0, 10, 80}, {1, 0, 0, 0})->getComponent<EnemyPlane>();
+    enemy->entryPoint = {0, 10, 80};
+    step();
+    const float before = enemy->hitParts[0]->PartHealth;
+    const Bullet& settings = *content::battle::playerBullet().prototypeComponent<Bullet>();
+    Bullet* round = Bullet::fire(settings, {0, 10, 0}, {1, 0, 0, 0});
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->gameObject().name(), "Bullet");
+    EXPECT_FLOAT_EQ(round->trail->time, settings.trail->time);
+    EXPECT_FLOAT_EQ(round->explosionRange, 350.0f);
+    stepSeconds(1.0f);
+    EXPECT_FALSE(round->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(enemy->hitParts[0]->PartHealth, before - settings.bulletDamage);
+}
+
+TEST_F(BattleContentTest, ArmingAModelGivesOneBarrelPerBarrelWithItsMuzzle) {
+    eng::GameObject* model = eng::GameObject::create("Gun3");
+    for (int b = 0; b < 2; ++b) {
+        eng::GameObject* barrel = eng::GameObject::create("Barrel" + std::to_string(b), &model->transform());
+        eng::GameObject::create("Muzzle", &barrel->transform());
+    }
+    eng::GameObject::create("Shield", &model->transform());
+    Gun* gun = content::battle::armGun(*model);
+    ASSERT_EQ(gun->guns.size(), 2u);
+    EXPECT_EQ(gun->guns[1].gunFront->name(), "Barrel1");
+    EXPECT_EQ(gun->guns[1].muzzle->name(), "Muzzle");
+    BulletAnimation* belts = content::battle::addAmmunitionBelts(model->transform());
+    step();
+    ASSERT_FALSE(belts->bullets.empty());
+    for (const auto& belt : belts->bullets) EXPECT_EQ(belt.bulletPositions.size(), belt.bulletObjects.size());
+}
+
+}  // namespace
