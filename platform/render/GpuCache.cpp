@@ -1,0 +1,145 @@
+#include "platform/render/GpuCache.h"
+
+namespace eng {
+namespace {
+
+constexpr long long kUnusedFrames = 300;  // about five seconds at 60 frames per second
+constexpr int kFloatsPerVertex = 12;        // position 3, normal 3, colour 4, uv 2
+
+bool sameOwner(const std::weak_ptr<Mesh>& a, const std::shared_ptr<Mesh>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+GpuCache::GpuCache() {
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [source, gpu] : meshes_) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+    }
+    for (auto& [source, gpu] : textures_) glDeleteTextures(1, &gpu.id);
+    glDeleteTextures(1, &white_);
+}
+
+void GpuCache::beginFrame(long long frame) {
+    frame_ = frame;
+    if (frame % 60 != 0) return;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired() || frame - it->second.lastUsed > kUnusedFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vertexBuffer);
+            glDeleteBuffers(1, &it->second.indexBuffer);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Pictures are borrowed by plain pointer, so an unused one may be gone: forget it before its
+    // address can be reused by another.
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame - it->second.lastUsed > kUnusedFrames) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const GpuCache::GpuMesh& GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& gpu = meshes_[mesh.get()];
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertexBuffer);
+        glGenBuffers(1, &gpu.indexBuffer);
+    }
+    if (gpu.version != mesh->version() || !sameOwner(gpu.source, mesh)) {
+        upload(gpu, *mesh);
+        gpu.version = mesh->version();
+        gpu.source = mesh;
+    }
+    gpu.lastUsed = frame_;
+    return gpu;
+}
+
+void GpuCache::upload(GpuMesh& gpu, const Mesh& mesh) {
+    const size_t n = mesh.positions.size();
+    staging_.resize(n * kFloatsPerVertex);
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &staging_[i * kFloatsPerVertex];
+        const glm::vec3& p = mesh.positions[i];
+        const glm::vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec4 color = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
+        const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
+        const float values[kFloatsPerVertex] = {p.x, p.y, p.z, normal.x, normal.y, normal.z,
+                                                color.r, color.g, color.b, color.a, uv.x, uv.y};
+        for (int k = 0; k < kFloatsPerVertex; ++k) v[k] = values[k];
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[] = {3, 3, 4, 2};
+    size_t offset = 0;
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<size_t>(sizes[attribute]);
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+}
+
+GLuint GpuCache::texture(const Image* image, bool mipmaps) {
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() < static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4) {
+        return white_;
+    }
+    GpuTexture& gpu = textures_[image];
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height ||
+        gpu.mipmaps != mipmaps) {
+        upload(gpu, *image, mipmaps);
+    }
+    gpu.lastUsed = frame_;
+    return gpu.id;
+}
+
+void GpuCache::upload(GpuTexture& gpu, const Image& image, bool mipmaps) {
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    gpu.version = image.version;
+    gpu.width = image.width;
+    gpu.height = image.height;
+    gpu.mipmaps = mipmaps;
+}
+
+}  // namespace eng

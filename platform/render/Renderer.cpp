@@ -1,0 +1,191 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSource.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuCache.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/ShaderSource.h"
+#include "platform/render/UiBatch.h"
+#include "platform/render/UiRenderer.h"
+
+namespace eng {
+
+// Declared in the order they are made; destroyed in reverse, all while the context is still alive.
+struct Renderer::Gpu {
+    GpuCache cache;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    std::optional<GlProgram> present;
+    RenderTarget target;
+    GLuint emptyVao = 0;
+
+    ~Gpu() {
+        if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+    }
+};
+
+std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<Window> window, Options options) {
+    if (!window) return nullptr;
+    window->makeCurrent();
+    auto gpu = std::make_unique<Gpu>();
+    gpu->scene = SceneRenderer::create(gpu->cache);
+    gpu->ui = UiRenderer::create(gpu->cache);
+    gpu->present = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment);
+    if (!gpu->scene || !gpu->ui || !gpu->present) return nullptr;
+    glGenVertexArrays(1, &gpu->emptyVao);
+    int samples = options.msaaSamples;
+    if (samples < 0) {
+        const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                              name.find("swrast") != std::string::npos;
+        samples = software ? 0 : 4;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(window), std::move(gpu), samples));
+}
+
+Renderer::Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples)
+    : window_(std::move(window)), gpu_(std::move(gpu)), samples_(samples) {}
+
+Renderer::~Renderer() {
+    window_->makeCurrent();
+    gpu_.reset();
+}
+
+bool Renderer::drawScene(int samples) {
+    window_->makeCurrent();
+    const glm::ivec2 size{Screen::renderWidth(), Screen::renderHeight()};
+    if (size.x <= 0 || size.y <= 0 || !gpu_->target.ensure(size, samples)) return false;
+    gpu_->cache.beginFrame(frame_++);
+    gpu_->target.bindForDrawing();
+    gpu_->scene->draw(size, Time::time());
+    gpu_->target.resolve();
+    UiBatch::instance().collect();
+    return true;
+}
+
+void Renderer::render() {
+    if (!drawScene(samples_)) return;
+    present();
+    window_->swap();
+    pace();
+}
+
+void Renderer::present() {
+    const glm::ivec2 drawable = window_->drawableSize();
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Letterbox box = Letterbox::fit(glm::vec2(drawable), screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable.x, drawable.y);
+    glClearColor(0.02f, 0.03f, 0.05f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y), static_cast<GLsizei>(box.size.x),
+               static_cast<GLsizei>(box.size.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    gpu_->present->use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu_->target.texture());
+    glBindVertexArray(gpu_->emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The UI at the window's own resolution: text stays sharp however small the target is.
+    gpu_->ui->draw(UiBatch::instance(), screen);
+}
+
+void Renderer::pace() {
+    // With a target frame rate we keep time ourselves; without one, the display's refresh does.
+    const int rate = Time::targetFrameRate();
+    const int interval = rate > 0 ? 0 : 1;
+    if (interval != swapInterval_) {
+        window_->setSwapInterval(interval);
+        swapInterval_ = interval;
+    }
+    if (rate <= 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    if (nextFrame_ < now - period) nextFrame_ = now;  // fell behind: do not rush to catch up
+    nextFrame_ += period;
+    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+}
+
+bool Renderer::renderPicture(Image& picture) {
+    if (!drawScene(kScreenshotSamples)) return false;
+    const glm::ivec2 size = gpu_->target.size();
+    gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    picture.width = size.x;
+    picture.height = size.y;
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    picture.rgba.resize(row * static_cast<size_t>(size.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu_->target.resolvedFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL reads bottom row first; pictures keep the top row first.
+    std::vector<std::uint8_t> swapRow(row);
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::uint8_t* a = picture.rgba.data() + static_cast<size_t>(y) * row;
+        std::uint8_t* b = picture.rgba.data() + static_cast<size_t>(size.y - 1 - y) * row;
+        std::memcpy(swapRow.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swapRow.data(), row);
+    }
+    ++picture.version;
+    return true;
+}
+
+bool Renderer::screenshot(const std::filesystem::path& path) {
+    Image picture;
+    if (!renderPicture(picture)) {
+        Log::error("render: the frame for " + path.string() + " could not be drawn");
+        return false;
+    }
+    return writePng(path, picture);
+}
+
+bool writePng(const std::filesystem::path& path, const Image& picture) {
+    const int stride = picture.width * 4;
+    if (picture.width <= 0 || picture.height <= 0 ||
+        stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), stride) == 0) {
+        Log::error("render: cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+bool openWindow(Engine& engine, const WindowOptions& options) {
+    auto renderer = Renderer::create(Window::open(options));
+    if (!renderer) return false;
+    engine.input().setSource(renderer->window().makeInputSource(engine));
+    engine.setRenderer(std::move(renderer));
+    return true;
+}
+
+bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long long frames) {
+    auto* installed = dynamic_cast<Renderer*>(engine.renderer());
+    std::unique_ptr<Renderer> own;
+    if (!installed) {
+        own = Renderer::create(Window::open({.title = "Deck Gun", .width = 64, .height = 64, .hidden = true}));
+        if (!own) {
+            Log::error("render: no OpenGL for the screenshot " + path.string());
+            return false;
+        }
+    }
+    engine.run(frames);
+    Renderer& renderer = installed ? *installed : *own;
+    if (!renderer.screenshot(path)) return false;
+    Log::info("render: wrote " + path.string());
+    return true;
+}
+
+}  // namespace eng

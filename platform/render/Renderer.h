@@ -1,0 +1,71 @@
+// platform/render/Renderer: draws each frame in the window: the 3-D scene into an off-screen target
+// at the rendering resolution, shown scaled and letterboxed, then the UI quads on top.
+// Owns the window and every GL object (through the scene and UI passes and the GPU cache).
+// Installed by the app in windowed mode (openWindow); the engine calls render() as the last step of
+// each frame. Headless no renderer exists and nothing of SDL or GL is touched.
+// Game code never reaches it: cameras, renderers and materials are what it sets.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Image.h"
+#include "platform/render/Window.h"
+
+namespace eng {
+
+class Renderer : public RenderSystem {
+public:
+    // Samples per pixel of the off-screen target in the window: -1 picks 4 on a GPU and none on a
+    // software renderer, where multisampling costs more than the whole scene. Screenshots always
+    // use kScreenshotSamples: they are looked at closely, once.
+    static constexpr int kScreenshotSamples = 4;
+    struct Options {
+        int msaaSamples = -1;
+    };
+
+    // Null, with an error logged, when the window's GL cannot build the programs or the target.
+    static std::unique_ptr<Renderer> create(std::unique_ptr<Window> window, Options options);
+    static std::unique_ptr<Renderer> create(std::unique_ptr<Window> window) { return create(std::move(window), {}); }
+    ~Renderer() override;
+
+    // One frame to the window; waits out the rest of the frame when a target frame rate is set.
+    void render() override;
+    // The current state, scene and UI, at the rendering resolution, into `picture` (top row first).
+    bool renderPicture(Image& picture);
+    // The same, written as a PNG file.
+    bool screenshot(const std::filesystem::path& path);
+
+    Window& window() { return *window_; }
+
+private:
+    struct Gpu;
+    Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples);
+    bool drawScene(int samples);
+    void present();
+    void pace();
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Gpu> gpu_;
+    int samples_ = 0;
+    long long frame_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};
+    int swapInterval_ = -1;
+};
+
+// Opens the window, installs the renderer and the window's live input source; false (logged) when
+// no window or GL 3.3 core can be had.
+bool openWindow(Engine& engine, const WindowOptions& options = {});
+
+// --screenshot: runs `frames` frames, then draws the state at the rendering resolution into a PNG.
+// Uses the engine's renderer when there is one; otherwise a hidden window made for the picture
+// (under Xvfb, or with SDL's offscreen driver where there is no display at all). False, with an
+// error logged, when no GL can be had or the file cannot be written.
+bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long long frames);
+
+// Writes an RGBA picture (top row first) as a PNG; false with an error logged when it cannot.
+bool writePng(const std::filesystem::path& path, const Image& picture);
+
+}  // namespace eng

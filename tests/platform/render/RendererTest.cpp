@@ -1,0 +1,178 @@
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "EngineFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sky.h"
+#include "platform/render/UiBatch.h"
+
+namespace {
+
+// Draws with real GL (Mesa's software renderer under Xvfb in CI); skipped where none can be had.
+class RendererTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Screen::setSize(1080, 2340);
+        eng::Screen::setResolution(180, 390);
+        renderer = eng::Renderer::create(eng::Window::open({.width = 90, .height = 195, .hidden = true}));
+        if (!renderer) GTEST_SKIP() << "no OpenGL 3.3 core here";
+        buildScene();
+    }
+    void TearDown() override {
+        eng::UiBatch::instance().setCollector(nullptr);
+        eng::Sky::setMaterial(nullptr);
+        eng::Screen::setResolution(0, 0);
+        renderer.reset();
+        EngineFixture::TearDown();
+    }
+
+    // A camera on the deck looking at the horizon, a sky, a sea below it and a red crate ahead.
+    void buildScene() {
+        auto sky = eng::Material::make(eng::ShaderKind::Sky);
+        sky->sky.zenithColor = {0.1f, 0.3f, 0.9f};
+        sky->sky.horizonColor = {0.7f, 0.85f, 1.0f};
+        eng::Sky::setMaterial(sky);
+
+        eng::GameObject* camera = eng::GameObject::create("Camera");
+        camera->setTag("MainCamera");
+        camera->transform().setPosition({0, 5, 0});
+        camera->addComponent<eng::Camera>()->cullingMask = eng::Layers::kAll & ~eng::Layers::mask({"UI"});
+        eng::GameObject::create("Sun")->addComponent<eng::DirectionalLight>()->transform().setEulerAngles({50, 30, 0});
+
+        auto sea = std::make_shared<eng::Mesh>();
+        sea->positions = {{-500, 0, -10}, {-500, 0, 800}, {500, 0, -10}, {500, 0, 800}};
+        sea->indices = {0, 1, 2, 2, 1, 3};
+        auto water = eng::Material::make(eng::ShaderKind::Water);
+        water->water.deepColor = {0.0f, 0.2f, 0.6f, 1.0f};
+        water->water.crestColor = {0.0f, 0.3f, 0.7f, 1.0f};
+        water->water.foam = 0.0f;
+        eng::GameObject::create("Sea")->addComponent<eng::MeshRenderer>(sea, water);
+
+        crate = eng::GameObject::create("Crate");
+        crate->transform().setPosition({0, 5, 12});
+        crate->addComponent<eng::MeshRenderer>(box(), eng::Material::make(eng::ShaderKind::Unlit, {1, 0, 0, 1}));
+    }
+
+    static std::shared_ptr<eng::Mesh> box() {
+        auto mesh = std::make_shared<eng::Mesh>();
+        const glm::vec3 c[8] = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+                                {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
+        // Clockwise seen from outside, each face as two triangles.
+        const int faces[6][4] = {{0, 2, 3, 1}, {5, 7, 6, 4}, {4, 6, 2, 0}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 0, 1, 5}};
+        for (const auto& f : faces) {
+            mesh->addTriangle(c[f[0]], c[f[1]], c[f[2]], glm::vec4(1.0f));
+            mesh->addTriangle(c[f[0]], c[f[2]], c[f[3]], glm::vec4(1.0f));
+        }
+        return mesh;
+    }
+
+    static glm::vec3 pixel(const eng::Image& picture, int x, int yFromTop) {
+        const size_t at = (static_cast<size_t>(yFromTop) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+        return glm::vec3(picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]) / 255.0f;
+    }
+
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::GameObject* crate = nullptr;
+};
+
+TEST_F(RendererTest, DrawsTheSkyAboveTheSeaAndObjectsInFront) {
+    step();
+    eng::Image picture;
+    ASSERT_TRUE(renderer->renderPicture(picture));
+    ASSERT_EQ(picture.width, 180);
+    ASSERT_EQ(picture.height, 390);
+
+    const glm::vec3 top = pixel(picture, 20, 2);
+    EXPECT_NEAR(top.b, 0.9f, 0.1f) << "the top row is the sky's zenith side";
+    EXPECT_GT(top.b, top.r + 0.3f);
+    const glm::vec3 nearHorizon = pixel(picture, 20, 190);
+    EXPECT_GT(nearHorizon.r, top.r) << "the sky pales toward the horizon";
+    const glm::vec3 sea = pixel(picture, 20, 370);
+    EXPECT_LT(sea.r, 0.2f);
+    EXPECT_GT(sea.b, 0.4f);
+    EXPECT_LT(sea.b, top.b) << "the sea is deeper blue than the sky";
+    const glm::vec3 middle = pixel(picture, 90, 195);
+    EXPECT_GT(middle.r, 0.9f) << "the crate straight ahead";
+    EXPECT_LT(middle.g, 0.1f);
+}
+
+TEST_F(RendererTest, CamerasDrawOnlyTheLayersOfTheirMask) {
+    crate->setLayer(eng::Layers::nameToLayer("UI"));
+    step();
+    eng::Image picture;
+    ASSERT_TRUE(renderer->renderPicture(picture));
+    EXPECT_LT(pixel(picture, 90, 195).r, 0.9f) << "the main camera leaves the UI layer alone";
+
+    eng::GameObject* uiCamera = eng::GameObject::create("UI Camera");
+    uiCamera->transform().setPosition({0, 5, 0});
+    auto* camera = uiCamera->addComponent<eng::Camera>();
+    camera->cullingMask = eng::Layers::mask({"UI"});
+    camera->clearFlags = eng::ClearFlags::DepthOnly;
+    camera->depth = 1;
+    step();
+    ASSERT_TRUE(renderer->renderPicture(picture));
+    EXPECT_GT(pixel(picture, 90, 195).r, 0.9f) << "the UI camera draws it over the scene";
+    EXPECT_GT(pixel(picture, 20, 2).b, 0.7f) << "and keeps the sky behind it";
+}
+
+TEST_F(RendererTest, DrawsTheUiQuadsOverTheSceneInOrder) {
+    eng::Image picture;
+    picture.width = picture.height = 2;
+    picture.rgba = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    eng::UiBatch::instance().setCollector([&](eng::UiBatch& batch) {
+        eng::UiQuad green;
+        green.corners[0] = {0, 0};
+        green.corners[1] = {540, 0};
+        green.corners[2] = {540, 1170};
+        green.corners[3] = {0, 1170};
+        green.image = &picture;
+        batch.add(green);
+        eng::UiQuad halfWhite = green;  // over the green, on the left half of it
+        halfWhite.image = nullptr;
+        halfWhite.corners[1].x = halfWhite.corners[2].x = 270;
+        halfWhite.color = {1, 1, 1, 0.5f};
+        batch.add(halfWhite);
+    });
+    step();
+    eng::Image shot;
+    ASSERT_TRUE(renderer->renderPicture(shot));
+    const glm::vec3 green = pixel(shot, 60, 300);  // bottom-left quarter, right of the white
+    EXPECT_LT(green.r, 0.05f);
+    EXPECT_GT(green.g, 0.95f);
+    const glm::vec3 mixed = pixel(shot, 20, 300);
+    EXPECT_NEAR(mixed.r, 0.5f, 0.05f);
+    EXPECT_GT(mixed.g, 0.95f);
+    EXPECT_GT(pixel(shot, 150, 100).b, 0.5f) << "outside the quads the scene shows";
+}
+
+TEST_F(RendererTest, WritesTheFrameAsAPngAtTheRenderingResolution) {
+    const auto path = std::filesystem::temp_directory_path() / "deckgun_renderer_test.png";
+    std::filesystem::remove(path);
+    step();
+    ASSERT_TRUE(renderer->screenshot(path));
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 180);
+    EXPECT_EQ(height, 390);
+    EXPECT_GT(pixels[2], 200);  // top-left is sky blue
+    stbi_image_free(pixels);
+    std::filesystem::remove(path);
+
+    eng::LogCapture capture;
+    EXPECT_FALSE(renderer->screenshot("/no/such/folder/shot.png"));
+    EXPECT_TRUE(capture.containsError("render: cannot write /no/such/folder/shot.png"));
+}
+
+}  // namespace
