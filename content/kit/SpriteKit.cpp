@@ -151,7 +151,7 @@ SpriteKit::SpriteKit() : atlas_(1024, 1024) {
     barFill = atlas_.add(160, 48, [](VectorPainter& p) {
         p.fillGradient(box({7, 7}, {153, 41}, 17), kWhite, {0.82f, 0.82f, 0.82f, 1}, 7, 41);
         p.fill(box({16, 11}, {144, 20}, 5), {1, 1, 1, 0.5f});
-    });
+    }, {24, 22, 24, 22});
 
     key = atlas_.add(128, 128, [](VectorPainter& p) {
         p.fill(keyShape().inflated(4), kGoldDark);

@@ -35,7 +35,7 @@ public:
     eng::Sprite buttonGreen, buttonBlue, buttonOrange, buttonRed, buttonYellow, buttonGrey;
     // Rounded panels (white to tint, and a dark see-through backing), sliced.
     eng::Sprite panel, panelDark;
-    // A bar: the frame, sliced, and the fill drawn in the same box, for a horizontal fill over it.
+    // A bar: the frame, sliced, and the fill drawn in the same box, to fill over it (its end stays round).
     eng::Sprite barFrame, barFill;
     // Rewards and marks.
     eng::Sprite key, keySlot, coin, chestClosed, chestOpen, gift, medal, star, lock, rays;

@@ -72,7 +72,7 @@ void UIImage::appendQuads(UiBatch& batch, const DrawArgs& args) {
         if (preserveAspect && type != Type::Sliced) target.rect = fitAspect(args.rect, sprite.size);
     }
     if (type == Type::Sliced) {
-        appendSliced(batch, target);
+        appendSliced(batch, target, target.rect);
         return;
     }
     if (type == Type::Simple) {
@@ -81,27 +81,28 @@ void UIImage::appendQuads(UiBatch& batch, const DrawArgs& args) {
     }
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
+    if (fillMethod == FillMethod::Radial360) {
+        appendRadial(batch, target, amount);
+        return;
+    }
     Rect part = target.rect;
-    switch (fillMethod) {
-        case FillMethod::Horizontal:
-            if (fillOrigin == 1) part.x += part.width * (1.0f - amount);
-            part.width *= amount;
-            target.addRect(batch, part);
-            break;
-        case FillMethod::Vertical:
-            if (fillOrigin == 1) part.y += part.height * (1.0f - amount);
-            part.height *= amount;
-            target.addRect(batch, part);
-            break;
-        case FillMethod::Radial360:
-            appendRadial(batch, target, amount);
-            break;
+    if (fillMethod == FillMethod::Horizontal) {
+        if (fillOrigin == 1) part.x += part.width * (1.0f - amount);
+        part.width *= amount;
+    } else {
+        if (fillOrigin == 1) part.y += part.height * (1.0f - amount);
+        part.height *= amount;
+    }
+    if (sprite && sprite.border != glm::vec4(0.0f)) {
+        appendSliced(batch, target, part);
+    } else {
+        target.addRect(batch, part);
     }
 }
 
-void UIImage::appendSliced(UiBatch& batch, const Target& target) const {
-    const Rect& r = target.rect;
-    glm::vec4 border = sprite ? sprite.border : glm::vec4(0.0f);  // left, bottom, right, top
+// The whole sprite, nine pieces, into `r` (all of the rectangle, or the part a fill shows).
+void UIImage::appendSliced(UiBatch& batch, const Target& target, const Rect& r) const {
+    const glm::vec4 border = sprite ? sprite.border : glm::vec4(0.0f);  // left, bottom, right, top
     if (border == glm::vec4(0.0f)) {
         target.addRect(batch, r);
         return;

@@ -14,7 +14,9 @@ public:
     enum class Type {
         Simple,  // the sprite stretched over the rectangle
         Sliced,  // the sprite's border keeps its size, the middle stretches (rounded buttons, frames)
-        Filled,  // only fillAmount of the sprite shows, cut as fillMethod says
+        // Only fillAmount shows, cut as fillMethod says. Cut straight, a sprite with a border is
+        // drawn sliced into the part that shows, so a rounded bar keeps its rounded end.
+        Filled,
     };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -33,7 +35,7 @@ public:
 
 private:
     struct Target;
-    void appendSliced(UiBatch& batch, const Target& target) const;
+    void appendSliced(UiBatch& batch, const Target& target, const Rect& part) const;
     void appendRadial(UiBatch& batch, const Target& target, float amount) const;
 };
 

@@ -58,6 +58,7 @@ const FillCase kFillCases[] = {
 
 TEST_F(UIImageTest, HorizontalFillCutsTheQuadAndItsPicture) {
     eng::UIImage* image = makeImage();
+    image->sprite.border = {};
     image->type = eng::UIImage::Type::Filled;
     image->fillMethod = eng::UIImage::FillMethod::Horizontal;
     for (const FillCase& c : kFillCases) {
@@ -83,6 +84,7 @@ TEST_F(UIImageTest, HorizontalFillCutsTheQuadAndItsPicture) {
 
 TEST_F(UIImageTest, VerticalFillRisesFromTheBottom) {
     eng::UIImage* image = makeImage();
+    image->sprite.border = {};
     image->type = eng::UIImage::Type::Filled;
     image->fillMethod = eng::UIImage::FillMethod::Vertical;
     image->fillAmount = 0.5f;
@@ -158,6 +160,18 @@ TEST_F(UIImageTest, SlicedImageKeepsItsBorderAndStretchesItsMiddle) {
     // The middle stretches: 380 units across from 80 pixels of picture.
     EXPECT_NEAR(quads[4].corners[1].x - quads[4].corners[0].x, 380, 1e-3f);
     EXPECT_NEAR(quads[4].uvMax.x - quads[4].uvMin.x, 80.0f / 400.0f, 1e-5f);
+}
+
+TEST_F(UIImageTest, AFillOfABorderedSpriteKeepsItsRoundedEnd) {
+    eng::UIImage* image = makeImage();
+    image->type = eng::UIImage::Type::Filled;
+    image->fillAmount = 0.5f;
+    const auto& quads = collect();
+    ASSERT_EQ(quads.size(), 9u);
+    // The right-hand column is the sprite's right border, drawn at the cut: 10 units before x = 300.
+    EXPECT_NEAR(quads[2].corners[0].x, 290, 1e-3f);
+    EXPECT_NEAR(quads[2].corners[1].x, 300, 1e-3f);
+    EXPECT_NEAR(quads[2].uvMax.x, 0.5f, 1e-5f);
 }
 
 TEST_F(UIImageTest, PreserveAspectCentresThePictureInItsRectangle) {
