@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/flow/LoadManager.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/sdk/Sdk.h"
 #include "services/CallbackTarget.h"
 #include "services/Logger.h"
@@ -148,9 +149,22 @@ void KorvelAdaptor::SetBannerLayer() {
                 " / " + std::to_string(width));
     bool tallStrip = (device.platform() == "iPhone" && std::lround(scaleFactor) == 3 && height != 2208) ||
                      (dpi == 326.0f && height == 1792);
-    float stripHeight = tallStrip ? 44.0f : 25.0f;
-    (void)stripHeight;
-    if (rtBannerLayer) rtBannerLayer->setActive(false);
+    float h = tallStrip ? 44.0f : 25.0f;
+    if (csBanner) {
+        // The factor holds only while the scaler keeps a constant pixel size.
+        csBanner->uiScaleMode = eng::CanvasScaler::ScaleMode::ConstantPixelSize;
+        csBanner->scaleFactor = scaleFactor;
+        if (auto* canvas = csBanner->gameObject().getComponent<eng::Canvas>()) canvas->sortingOrder = 99;
+    }
+    if (rtBannerLayer) {
+        rtBannerLayer->setSizeDelta({rtBannerLayer->sizeDelta().x, 2.0f * h});
+        rtBannerLayer->setAnchoredPosition({rtBannerLayer->anchoredPosition().x, h});
+    }
+    showStrip(false);
+}
+
+void KorvelAdaptor::showStrip(bool shown) {
+    if (rtBannerLayer) rtBannerLayer->gameObject().setActive(shown);
 }
 
 bool KorvelAdaptor::bannerAllowed() const { return !eng::Sdk::device().isEditor() && ratio > 1.5f; }
@@ -163,14 +177,14 @@ void KorvelAdaptor::LoadBanner() {
 
 void KorvelAdaptor::ShowBanner() {
     if (!bannerAllowed()) return;
-    if (rtBannerLayer) rtBannerLayer->setActive(true);
+    showStrip(true);
     guarded("showBanner", [] { service().showBanner(); });
     Logger::Log(KEY, "Banner is visible now");
 }
 
 void KorvelAdaptor::HideBanner() {
     if (!bannerAllowed()) return;
-    if (rtBannerLayer) rtBannerLayer->setActive(false);
+    showStrip(false);
     guarded("hideBanner", [] { service().hideBanner(); });
     Logger::Log(KEY, "Banner is hide now");
 }
@@ -261,9 +275,7 @@ void KorvelAdaptor::RewardedAdResultCallback(KVRewardedAdResult result) {
     }
 }
 
-void KorvelAdaptor::OnAdLoaded(const std::string&, float) {
-    if (rtBannerLayer) rtBannerLayer->setActive(true);
-}
+void KorvelAdaptor::OnAdLoaded(const std::string&, float) { showStrip(true); }
 
 void KorvelAdaptor::OnInterstitialShown(const std::string&) {
     hideOverlay();

@@ -1,8 +1,7 @@
 // services/KorvelAdaptor: the game's only way to show advertisements.
-// Owns the interstitial pacing (first level, pause, placement, when the pause starts), the pending
-// rewarded request (target screen, method name, purpose) and the banner's backdrop strip.
-// Created once at start-up with NVRManager and kept across loads, so the pause carries over levels.
-// Listens to the mediation SDK while enabled. Every line it logs goes through Logger under "ADS".
+// Owns the interstitial pacing, the pending rewarded request (target, method name, purpose) and the
+// banner strip. Made once at start-up with NVRManager and kept across loads; listens to the mediation
+// SDK while enabled. Every line it logs goes through Logger under "ADS"; the screens grant the rewards.
 #pragma once
 
 #include <array>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/canvas/CanvasScaler.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -35,7 +36,8 @@ public:
     RewardedType type = RewardedType::None;
     std::array<std::string, 2> titles;
     std::int64_t timer = 0;
-    eng::Ref<eng::GameObject> rtBannerLayer;
+    eng::Ref<eng::RectTransform> rtBannerLayer;
+    eng::Ref<eng::CanvasScaler> csBanner;
     float ratio = 0.0f;
     int abAdTimeout = 30;
     int abInterstitialLoc = 0;
@@ -75,6 +77,7 @@ private:
     void OnRewardedVideoClosed(const std::string& adUnitId);
 
     bool bannerAllowed() const;
+    void showStrip(bool shown);
     // A call into the advertisement service; a failure goes to Logger.Error and the adaptor goes on.
     template <class Call>
     bool guarded(std::string_view operation, Call&& call);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/core/SingleInstance.h"
 #include "services/Logger.h"
 
@@ -18,13 +19,19 @@ void NVRManager::awake() {
 }
 
 void NVRManager::start() {
-    if (ui) ui->setActive(false);
+    if (ui) {
+        // Over every screen of the game, the rating popup's level included.
+        if (auto* canvas = ui->getComponent<eng::Canvas>()) canvas->sortingOrder = 99;
+        ui->setActive(false);
+        const auto& children = ui->transform().children();
+        if (children.size() > 1) title = children[1]->gameObject().getComponent<eng::Text>();
+    }
     invoke("LoadBanner", 5.0f, [this] { LoadBanner(); });
 }
 
 void NVRManager::ShowUI(std::optional<std::string_view> text) {
     if (!ui) return;
-    (void)text;
+    if (text && title) title->setText(*text);
     cancelInvoke("HideUI");
     invoke("HideUI", 1.0f, [this] { HideUI(); });
     ui->setActive(true);

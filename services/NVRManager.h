@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/canvas/Text.h"
 #include "services/KorvelAdaptor.h"
 #include "services/NotificationAdaptor.h"
 #include "services/RateAdaptor.h"
@@ -28,6 +29,7 @@ public:
     eng::Ref<NotificationAdaptor> notification;
     std::unique_ptr<Database> database;
     eng::Ref<eng::GameObject> ui;
+    eng::Ref<eng::Text> title;
 
     // Shows the overlay for a second, with this title when one is given.
     void ShowUI(std::optional<std::string_view> text = std::nullopt);

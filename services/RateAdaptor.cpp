@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/sdk/Sdk.h"
 
 namespace Nuvoro {
 
 void RateAdaptor::start() {
-    if (popup) popup->setActive(false);
+    if (popup) {
+        popup->setActive(false);
+        if (auto* canvas = popup->getComponent<eng::Canvas>()) canvas->sortingOrder = 99;
+    }
     selectedStar = 0;
     for (auto& star : goStar) {
         if (star) star->setActive(false);

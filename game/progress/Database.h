@@ -1,8 +1,7 @@
 // game/progress/Database: the developer's small key-value file "nuvoro" in the data folder.
-// Owns the file: one table from keys to inner tables of booleans and 32-bit integers, written whole
-// through the storage layer's object serializer (each inner table as a JSON text) on every save.
-// Created by NVRManager and living as long as it; read and written on the main thread when asked.
-// What the tables mean is their owners' (the notification adaptor's "NOTIFICATION").
+// Owns the file: one table from keys to inner tables of flags and 32-bit integers, written whole
+// through the object serializer (each inner table as JSON text) on every save, read on each load.
+// Created by NVRManager; what the tables mean is their owners' (the notifications' "NOTIFICATION").
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "game/progress/Settings.h"
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/storage/Json.h"
@@ -54,4 +55,9 @@ void Settings::SaveSettings() {
     prefs.commit();
 }
 
-void Settings::showSwitches() {}
+// The icons follow the switches, and the whole game's sound follows the sound switch.
+void Settings::showSwitches() {
+    if (hapticButton) hapticButton->sprite = settings.haptic ? hapticEnabledIcon : hapticDisabledIcon;
+    if (imgSound) imgSound->sprite = sprSound[settings.sound ? 1 : 0];
+    eng::AudioListener::setVolume(settings.sound ? 1.0f : 0.0f);
+}

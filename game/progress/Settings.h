@@ -4,6 +4,10 @@
 // The haptics call reads `haptic` before every feedback; the listener volume carries `sound`.
 #pragma once
 
+#include <array>
+
+#include "platform/canvas/Sprite.h"
+#include "platform/canvas/UIImage.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -24,6 +28,10 @@ public:
 
     static inline eng::Ref<Settings> instance;
     Setting settings;
+    eng::Ref<eng::UIImage> hapticButton;
+    eng::Ref<eng::UIImage> imgSound;
+    eng::Sprite hapticEnabledIcon, hapticDisabledIcon;
+    std::array<eng::Sprite, 2> sprSound;  // 0: off, 1: on
 
     void ChangeHaptic();  // the haptics button
     void ChangeSound();   // the sound button

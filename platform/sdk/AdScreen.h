@@ -1,8 +1,7 @@
-// platform/sdk/AdScreen: what the advertisement simulator puts on screen, on a canvas above the game.
-// Owns the playing ad (kind, seconds left, the viewer's skip or close), the banner ad strip and the
-// cross-promotion banner. Lives on a surviving object; counts in real time, so a paused game waits.
-// Headless an ad ends when its time is up; with a window an interstitial waits for its close button
-// (or closes itself a while later) and a rewarded video may be skipped. The outcome is the simulator's.
+// platform/sdk/AdScreen: what the advertisement simulator shows, on a canvas above the game: the
+// full-screen ad with its countdown and skip or close control, the banner ad and the cross-promotion.
+// Lives on a surviving object and counts in real time; headless an ad ends when its time is up, with a
+// window an interstitial waits a while for its close. What the ending means is the simulator's.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,7 @@
-// platform/sdk/AdSimulator: the advertisement service on the desktop.
-// Owns the mode (--ads fill|nofill|fail|skip), the ad-unit ids, the banner and cross-promotion state,
-// and the ad that is playing; raises the mediation events a real mediation SDK would.
-// An ad lasts adSeconds of real time on its AdScreen; with 0, or with no engine, it ends at once.
-// With an engine running, the banner and the cross-promotion show on the same screen.
-// Pays nobody: every ad is a placeholder.
+// platform/sdk/AdSimulator: the advertisement service on the desktop, as --ads fill|nofill|fail|skip says.
+// Owns the mode, the ad-unit ids, the banner and cross-promotion state and the ad that is playing, and
+// raises the mediation events a real mediation SDK would. An ad lasts adSeconds of real time on its
+// AdScreen; with 0, or with no engine, it ends at once. Pays nobody: every ad is a placeholder.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,7 @@
-// platform/sdk/DesktopDevice: the device as the desktop game sees it.
-// Owns the editor flag and package identifier from the command line; the screen is eng::Screen's.
-// Its clock is the wall clock at start-up plus the engine's real time, so a headless run, which
-// counts 1/60 s per frame, paces its ads by game frames rather than by how fast the machine is.
-// URLs are handed to xdg-open directly (no shell), only with a window and only for web and store links.
+// platform/sdk/DesktopDevice: the device as the desktop game sees it: the virtual screen, "desktop",
+// and the editor flag and package identifier from the command line. Its clock is the wall clock at
+// start-up plus the engine's real time, so a headless run paces its ads by frames, not machine speed.
+// URLs go to xdg-open as one argument (never a shell), only with a window and only web or store links.
 #pragma once
 
 #include <string>

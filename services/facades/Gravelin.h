@@ -1,8 +1,7 @@
 // services/facades/Gravelin: the publisher's analytics, as the game calls it.
 // Owns nothing: each call goes straight to the current analytics service.
-// Called when a level starts, is won or lost, and for the game's named events; `level` is always
-// LoadManager's levelCount. The trailing parameters are always empty in this game.
-// Does not guard: where a failure is caught, and what it skips, is the caller's (see ServiceGuard).
+// Called at level start and end and for the named events, with LoadManager's levelCount; the trailing
+// parameters are always empty. Does not guard: the caller decides what a failure skips (ServiceGuard).
 #pragma once
 
 #include <string_view>

@@ -1,7 +1,6 @@
 // services/facades/KVAdvertisementManager: the publisher's advertisement service as the game calls it.
-// Owns the rewarded result callback (set by the ad adaptor); every other call goes straight to the
-// current advertisement service. One instance for the whole run.
-// Called by the ad adaptor, and for the cross-promotion by the UI manager too.
+// Owns the rewarded result callback, set by the ad adaptor; every other call goes straight to the
+// current advertisement service. Called by the ad adaptor, and for the cross-promotion by the UI too.
 // Does not guard: the ad adaptor guards every call.
 #pragma once
 

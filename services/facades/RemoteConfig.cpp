@@ -22,10 +22,6 @@ std::string RemoteConfig::Get(std::string_view key, std::string_view defaultValu
     return value->get<std::string>();
 }
 
-std::string RemoteConfig::GetString(std::string_view key, std::string_view defaultValue) {
-    return Get(key, defaultValue);
-}
-
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) {
     const eng::JsonValue* value = lookUp(key);
     if (!value || !value->is_number_integer()) return defaultValue;

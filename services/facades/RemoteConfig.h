@@ -12,8 +12,6 @@ public:
     static RemoteConfig& GetInstance();
 
     static std::string Get(std::string_view key, std::string_view defaultValue);
-    // The same as Get, under the name the level catalogue reads it by.
-    static std::string GetString(std::string_view key, std::string_view defaultValue);
     static int GetInt(std::string_view key, int defaultValue);
     static bool GetBool(std::string_view key, bool defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);

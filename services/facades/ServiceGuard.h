@@ -1,8 +1,7 @@
 // services/facades/ServiceGuard: the guard round a call into an outside service.
 // Owns nothing: runs the call, and if it throws, writes the source and the reason to the error log.
-// Used where the game must go on as if the call had returned: ads, app events, SDK start-up, and the
-// analytics and app event that share one guard at level start, victory, defeat and the shop's unlock.
-// Which calls are guarded, and which share a guard, is the caller's choice.
+// Used where the game goes on as if the call had returned (app events, SDK start-up, the level's reports).
+// Which calls share one guard, so that one failure also skips the next, is the caller's choice.
 #pragma once
 
 #include <exception>

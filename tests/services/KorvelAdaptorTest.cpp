@@ -198,6 +198,7 @@ TEST(KorvelAdaptor, TheRewardedResultGoesBackToTheScreenThatAsked) {
         ASSERT_TRUE(r.deliver(c.result)) << c.name;
         EXPECT_EQ(screen->results, std::vector<bool>{c.watched}) << c.name;
         EXPECT_EQ(r.overlayShown(), c.failureOverlay) << c.name;
+        EXPECT_EQ(r.title(), c.failureOverlay ? "AD FAILED TO LOAD" : "") << c.name;
         EXPECT_TRUE(r.capture.contains("[NVR-ADS] Rewarded callback is called.")) << c.name;
     }
 }
@@ -242,7 +243,7 @@ TEST(KorvelAdaptor, NoVideoOnOfferFailsAtOnceWithTheFailureTitle) {
     EXPECT_EQ(screen->results, std::vector<bool>{false});
     EXPECT_TRUE(r.overlayShown());
     EXPECT_EQ(r.sdk.ads.count("showRewardedVideo"), 0);
-    EXPECT_EQ(r.adaptor->titles[1], "AD FAILED TO LOAD");
+    EXPECT_EQ(r.title(), "AD FAILED TO LOAD");
 }
 
 TEST(KorvelAdaptor, AVideoThatThrowsOnShowIsDeliveredAsFailed) {
@@ -330,7 +331,9 @@ TEST(KorvelAdaptor, WithDebugOffNothingIsLogged) {
     r.deliver(KVRewardedAdResult::Failed);
     r.sdk.ads.throwOnEverything();
     r.adaptor->ShowInterstitial(Placement::BeforeLC);
-    for (const eng::LogLine& line : r.capture.lines()) EXPECT_EQ(line.text.find("[NVR"), std::string::npos) << line.text;
+    for (const eng::LogLine& line : r.capture.lines()) {
+        EXPECT_EQ(line.text.find("[NVR"), std::string::npos) << line.text;
+    }
 }
 
 TEST(KorvelAdaptor, StartUpReadsTheScreenAndStartsTheService) {
@@ -372,6 +375,40 @@ TEST(KorvelAdaptor, TheScaleFactorLineCarriesItsPrefixOnce) {
     }
 }
 
+struct StripCase {
+    const char* name;
+    const char* platform;
+    float dpi;
+    int width, height;
+    float scaleFactor;
+    float stripHeight;
+};
+
+const StripCase kStripCases[] = {
+    {"the default phone", "desktop", 420.0f, 1080, 2340, 2.625f, 25.0f},
+    {"an iPhone at scale 3", "iPhone", 480.0f, 1242, 2688, 3.0f, 44.0f},
+    {"an iPhone at scale 3, 2208 high", "iPhone", 480.0f, 1242, 2208, 3.0f, 25.0f},
+    {"scale 3 on another platform", "desktop", 480.0f, 1242, 2688, 3.0f, 25.0f},
+    {"an iPhone at 326 dpi, 2436 high", "iPhone", 326.0f, 1125, 2436, 2.8625f, 44.0f},
+    {"326 dpi and 1792 high on any platform", "desktop", 326.0f, 828, 1792, 2.0375f, 44.0f},
+};
+
+TEST(KorvelAdaptor, TheBannerStripIsLaidOutForTheScreen) {
+    for (const StripCase& c : kStripCases) {
+        Case r;
+        r.sdk.device.platformName = c.platform;
+        r.sdk.device.dotsPerInch = c.dpi;
+        r.sdk.device.width = c.width;
+        r.sdk.device.height = c.height;
+        r.boot();
+        EXPECT_FLOAT_EQ(r.adaptor->csBanner->scaleFactor, c.scaleFactor) << c.name;
+        EXPECT_EQ(r.adaptor->rtBannerLayer->sizeDelta(), glm::vec2(1080.0f, 2.0f * c.stripHeight)) << c.name;
+        EXPECT_EQ(r.adaptor->rtBannerLayer->anchoredPosition(), glm::vec2(7.0f, c.stripHeight)) << c.name;
+        EXPECT_EQ(r.adaptor->csBanner->gameObject().getComponent<eng::Canvas>()->sortingOrder, 99) << c.name;
+        EXPECT_FALSE(r.stripShown()) << c.name;
+    }
+}
+
 struct BannerCase {
     const char* name;
     int width, height;
@@ -399,7 +436,7 @@ TEST(KorvelAdaptor, TheBannerIsOnlyForTallScreensOutsideTheEditor) {
         EXPECT_EQ(r.sdk.ads.count("loadBanner"), c.banner ? 1 : 0) << c.name;
         EXPECT_EQ(r.capture.contains("[NVR-ADS] Banner is loading..."), c.banner) << c.name;
         r.adaptor->ShowBanner();
-        EXPECT_EQ(r.adaptor->rtBannerLayer->activeSelf(), c.banner) << c.name;
+        EXPECT_EQ(r.stripShown(), c.banner) << c.name;
         r.adaptor->HideBanner();
         EXPECT_EQ(r.sdk.ads.count("showBanner"), c.banner ? 1 : 0) << c.name;
         EXPECT_EQ(r.sdk.ads.count("hideBanner"), c.banner ? 1 : 0) << c.name;
@@ -440,9 +477,9 @@ TEST(KorvelAdaptor, EveryMediationEventHidesTheOverlay) {
 TEST(KorvelAdaptor, ALoadedBannerShowsItsStrip) {
     Case r;
     r.boot();
-    ASSERT_FALSE(r.adaptor->rtBannerLayer->activeSelf());
+    ASSERT_FALSE(r.stripShown());
     eng::Sdk::mediation().raiseAdLoaded("banner", 50.0f);
-    EXPECT_TRUE(r.adaptor->rtBannerLayer->activeSelf());
+    EXPECT_TRUE(r.stripShown());
 }
 
 TEST(KorvelAdaptor, MediationEventsAreHeardOnlyWhileEnabled) {

@@ -42,10 +42,13 @@ TEST(NVRManager, TheOverlayStartsHiddenAndHidesItselfASecondAfterEachShow) {
     r.step();
     EXPECT_FALSE(r.overlayShown()) << "hidden before the first frame";
 
-    r.hub->ShowUI("");
+    EXPECT_EQ(r.hub->ui->getComponent<eng::Canvas>()->sortingOrder, 99);
+    r.hub->ShowUI("AD FAILED TO LOAD");
     EXPECT_TRUE(r.overlayShown());
+    EXPECT_EQ(r.title(), "AD FAILED TO LOAD");
     r.step(40);
-    r.hub->ShowUI();  // a second show starts the second again
+    r.hub->ShowUI();  // a second show starts the second again, and keeps the title
+    EXPECT_EQ(r.title(), "AD FAILED TO LOAD");
     r.step(40);
     EXPECT_TRUE(r.overlayShown());
     r.step(22);

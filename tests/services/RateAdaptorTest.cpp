@@ -18,6 +18,8 @@ struct Popup {
     Popup() {
         eng::GameObject* root = eng::GameObject::create("Rate");
         eng::GameObject* popup = eng::GameObject::create("Popup", &root->transform());
+        popup->addComponent<eng::RectTransform>();
+        popup->addComponent<eng::Canvas>();
         rate = root->addComponent<Nuvoro::RateAdaptor>();
         rate->popup = popup;
         for (int i = 0; i < 5; ++i) stars.emplace_back(eng::GameObject::create("Star", &popup->transform()));
@@ -36,6 +38,7 @@ TEST(RateAdaptor, StartsHiddenWithNoStarChosen) {
     Popup p;
     r.step();
     EXPECT_FALSE(p.rate->popup->activeSelf());
+    EXPECT_EQ(p.rate->popup->getComponent<eng::Canvas>()->sortingOrder, 99);
     EXPECT_EQ(p.rate->selectedStar, 0);
     EXPECT_EQ(p.lit(), 0);
     p.rate->ShowAndroidRate();

@@ -5,8 +5,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/flow/LoadManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UIImage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -26,6 +33,7 @@ public:
         eng::DataFolder::setCurrent(folder.dataFolder());
         eng::RemoteSettings::setCurrent(eng::RemoteSettings());
         eng::Layers::reset();
+        eng::AudioMixer::instance().reset();
         engine = std::make_unique<eng::Engine>();
     }
     ~ServicesRig() {
@@ -51,26 +59,45 @@ public:
         LoadManager::instance->levelCount = levelCount;
     }
 
-    // NVRManager, its overlay (a backdrop, then the title) and, unless told not to, its ad adaptor
-    // with a banner strip. Logging is switched on before the adaptor wakes, so its start-up lines show.
+    // NVRManager, its overlay (a canvas with a backdrop, then the title) and, unless told not to, its
+    // ad adaptor with the banner canvas and strip. Logging is switched on before the adaptor wakes,
+    // so its start-up lines can be read.
     Nuvoro::NVRManager* makeHub(bool withAdaptor = true) {
         eng::GameObject* root = eng::GameObject::create("NVRManager");
         hub = root->addComponent<Nuvoro::NVRManager>();
         hub->debug = true;
         eng::GameObject* overlay = eng::GameObject::create("AdsUI", &root->transform());
-        eng::GameObject::create("Backdrop", &overlay->transform());
-        eng::GameObject::create("Title", &overlay->transform());
+        overlay->addComponent<eng::Canvas>();
+        overlay->addComponent<eng::RectTransform>();
+        eng::GameObject* backdrop = eng::GameObject::create("Backdrop", &overlay->transform());
+        backdrop->addComponent<eng::RectTransform>()->fillParent();
+        backdrop->addComponent<eng::UIImage>();
+        eng::GameObject* title = eng::GameObject::create("Title", &overlay->transform());
+        title->addComponent<eng::RectTransform>();
+        title->addComponent<eng::Text>()->setText("title as built");
         hub->ui = overlay;
         if (withAdaptor) {
             eng::GameObject* ads = eng::GameObject::create("Ads", &root->transform());
-            eng::GameObject* strip = eng::GameObject::create("BannerLayer", &root->transform());
+            eng::GameObject* bannerCanvas = eng::GameObject::create("BannerCanvas", &root->transform());
+            bannerCanvas->addComponent<eng::Canvas>();
+            bannerCanvas->addComponent<eng::RectTransform>();
+            eng::CanvasScaler* scaler = bannerCanvas->addComponent<eng::CanvasScaler>();
+            eng::GameObject* strip = eng::GameObject::create("BannerLayer", &bannerCanvas->transform());
+            eng::RectTransform* layer = strip->addComponent<eng::RectTransform>();
+            layer->setSizeDelta({1080.0f, 10.0f});
+            layer->setAnchoredPosition({7.0f, 0.0f});
             adaptor = ads->addComponent<Nuvoro::KorvelAdaptor>();
-            adaptor->rtBannerLayer = strip;
+            adaptor->rtBannerLayer = layer;
+            adaptor->csBanner = scaler;
             hub->ad = adaptor;
         }
         return hub.get();
     }
 
+    bool stripShown() const {
+        return adaptor && adaptor->rtBannerLayer && adaptor->rtBannerLayer->gameObject().activeSelf();
+    }
+    std::string title() const { return hub && hub->title ? hub->title->text() : "<no title>"; }
     bool overlayShown() const { return hub && hub->ui && hub->ui->activeSelf(); }
 
     eng::test::TempFolder folder;

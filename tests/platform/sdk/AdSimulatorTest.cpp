@@ -17,7 +17,9 @@ struct Heard {
         eng::MediationHandlers h;
         h.adLoaded = [this](const std::string& id, float) { names.push_back("adLoaded " + id); };
         h.interstitialShown = [this](const std::string&) { names.push_back("interstitialShown"); };
-        h.interstitialFailed = [this](const std::string&, const std::string&) { names.push_back("interstitialFailed"); };
+        h.interstitialFailed = [this](const std::string&, const std::string&) {
+            names.push_back("interstitialFailed");
+        };
         h.interstitialExpired = [this](const std::string&) { names.push_back("interstitialExpired"); };
         h.interstitialDismissed = [this](const std::string&) { names.push_back("interstitialDismissed"); };
         h.rewardedVideoShown = [this](const std::string&) { names.push_back("rewardedVideoShown"); };

@@ -11,8 +11,12 @@ TEST(MediationEvents, EverySubscriberHearsEachEventWithItsArguments) {
     eng::MediationEvents events;
     std::vector<std::string> heard;
     eng::MediationHandlers a;
-    a.adLoaded = [&](const std::string& id, float height) { heard.push_back("a loaded " + id + " " + std::to_string(int(height))); };
-    a.interstitialFailed = [&](const std::string& id, const std::string& error) { heard.push_back("a failed " + id + " " + error); };
+    a.adLoaded = [&](const std::string& id, float height) {
+        heard.push_back("a loaded " + id + " " + std::to_string(static_cast<int>(height)));
+    };
+    a.interstitialFailed = [&](const std::string& id, const std::string& error) {
+        heard.push_back("a failed " + id + " " + error);
+    };
     eng::MediationHandlers b;
     b.adLoaded = [&](const std::string& id, float) { heard.push_back("b loaded " + id); };
     events.subscribe(a);

@@ -5,7 +5,10 @@
 #include <string>
 #include <variant>
 
+#include "platform/core/Log.h"
 #include "platform/sdk/RemoteSettings.h"
+#include "platform/storage/DataFolder.h"
+#include "tests/platform/storage/TempFolder.h"
 
 namespace {
 
@@ -42,7 +45,9 @@ const Reading kGameKeys[] = {
 class RemoteConfigTest : public ::testing::Test {
 protected:
     void TearDown() override { eng::RemoteSettings::resetCurrent(); }
-    static void use(const char* json) { eng::RemoteSettings::setCurrent(eng::RemoteSettings(eng::JsonValue::parse(json))); }
+    static void use(const char* json) {
+        eng::RemoteSettings::setCurrent(eng::RemoteSettings(eng::JsonValue::parse(json)));
+    }
 };
 
 TEST_F(RemoteConfigTest, EveryKeyGivesItsDefaultWithNoSettingsAtAll) {
@@ -56,7 +61,6 @@ TEST_F(RemoteConfigTest, HeldValuesOfTheRightTypeAreReturned) {
     EXPECT_TRUE(RemoteConfig::GetBool("adUseRealTimeout", false));
     EXPECT_FLOAT_EQ(RemoteConfig::GetFloat("CursorScale", 0.7f), 1.25f);
     EXPECT_EQ(RemoteConfig::Get("ChestCoins", "10"), "5,6");
-    EXPECT_EQ(RemoteConfig::GetString("ChestCoins", "10"), "5,6");
     EXPECT_EQ(RemoteConfig::GetInt("bonusLevel", 4), -3);
     EXPECT_EQ(RemoteConfig::GetInstance().GetInt("adTimeout", 30), 60);
 }
@@ -84,6 +88,19 @@ TEST_F(RemoteConfigTest, AValueOfTheWrongTypeFallsBackToTheDefault) {
     for (const WrongType& c : kWrongTypes) {
         use(c.settings);
         EXPECT_EQ(read(c.reading), c.reading.defaultValue) << c.name;
+    }
+}
+
+TEST_F(RemoteConfigTest, ADamagedSettingsFileGivesOneErrorLineAndEveryDefault) {
+    for (const char* bytes : {R"({"adTimeout": 60,)", R"(["adTimeout", 60])"}) {
+        eng::test::TempFolder folder;
+        eng::test::TempFolder::writeBytes(folder / eng::RemoteSettings::fileName, bytes);
+        eng::DataFolder::setCurrent(folder.dataFolder());
+        eng::RemoteSettings::resetCurrent();
+        eng::LogCapture capture;
+        for (const Reading& r : kGameKeys) EXPECT_EQ(read(r), r.defaultValue) << bytes << " " << r.key;
+        ASSERT_EQ(capture.lines().size(), 1u) << bytes;
+        EXPECT_EQ(capture.lines()[0].level, eng::LogLevel::Error) << bytes;
     }
 }
 
