@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 
-const glm::vec4 kAdBackdrop{0.07f, 0.09f, 0.16f, 0.97f};
+const glm::vec4 kAdBackdrop{0.07f, 0.09f, 0.16f, 1.0f};
 const glm::vec4 kAdAccent{1.0f, 0.78f, 0.2f, 1.0f};
 const glm::vec4 kBannerColour{0.95f, 0.95f, 0.97f, 1.0f};
 const glm::vec4 kPromoColour{0.12f, 0.55f, 0.9f, 1.0f};
@@ -48,6 +48,24 @@ AdScreen* AdScreen::create() {
     root->addComponent<Canvas>()->sortingOrder = sortingOrder;
     auto* screen = root->addComponent<AdScreen>();
 
+    // The banner ad sits at the foot of the screen, as tall as a phone's banner. It and the
+    // cross-promotion come first, so a full-screen ad covers them.
+    float bannerPixels = bannerDp * Screen::dpi() / 160.0f;
+    GameObject* banner = GameObject::create("BannerAd", &root->transform());
+    place(banner, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, bannerPixels});
+    banner->addComponent<UIImage>()->color = kBannerColour;
+    label(banner, "Label", "BANNER AD", 40, kDarkText);
+    banner->setActive(false);
+    screen->banner_ = banner;
+
+    // The cross-promotion: a small card just above the banner.
+    GameObject* promo = GameObject::create("CrossPromo", &root->transform());
+    place(promo, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bannerPixels + 30}, {520, 140});
+    promo->addComponent<UIImage>()->color = kPromoColour;
+    label(promo, "Label", "MORE GAMES", 48, {1, 1, 1, 1});
+    promo->setActive(false);
+    screen->crossPromo_ = promo;
+
     // The full-screen advertisement: it takes every tap, so the game below gets none.
     GameObject* panel = GameObject::create("Advertisement", &root->transform());
     place(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -73,23 +91,6 @@ AdScreen* AdScreen::create() {
     screen->controlLabel_ = label(control, "Label", "SKIP", 56, kDarkText);
     panel->setActive(false);
     screen->panel_ = panel;
-
-    // The banner ad sits at the foot of the screen, as tall as a phone's banner.
-    float bannerPixels = bannerDp * Screen::dpi() / 160.0f;
-    GameObject* banner = GameObject::create("BannerAd", &root->transform());
-    place(banner, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, bannerPixels});
-    banner->addComponent<UIImage>()->color = kBannerColour;
-    label(banner, "Label", "BANNER AD", 40, kDarkText);
-    banner->setActive(false);
-    screen->banner_ = banner;
-
-    // The cross-promotion: a small card just above the banner.
-    GameObject* promo = GameObject::create("CrossPromo", &root->transform());
-    place(promo, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bannerPixels + 30}, {520, 140});
-    promo->addComponent<UIImage>()->color = kPromoColour;
-    label(promo, "Label", "MORE GAMES", 48, {1, 1, 1, 1});
-    promo->setActive(false);
-    screen->crossPromo_ = promo;
     return screen;
 }
 
