@@ -35,5 +35,7 @@ void HitPart::update() {
 }
 
 void HitPart::onCollisionEnter(const eng::Collision& collision) {
+    // A contact of the same step can arrive after its enemy has died and taken the part with it.
+    if (!isActiveAndEnabled()) return;
     if (connected && collision.gameObject) connected->HitPartCollision(*collision.gameObject, collision);
 }
