@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/GunRig.h"
 #include "game/weapon/BulletAnimation.h"
 #include "game/weapon/Gun.h"
+#include "platform/render/Camera.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace {
@@ -48,6 +51,36 @@ TEST_F(BattleContentTest, ThePooledRoundTakesItsFirersSettingsAndStrikesAnEnemy)
     stepSeconds(1.0f);
     EXPECT_FALSE(round->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(enemy->hitParts[0]->PartHealth, before - settings.bulletDamage);
+}
+
+TEST_F(BattleContentTest, HoldingTheFireOnAnEnemyShootsItDown) {
+    eng::GameObject* eye = eng::GameObject::create("Camera");
+    eye->setTag("MainCamera");
+    eye->addComponent<eng::Camera>();
+    game->crosshairPosition = eng::GameObject::create("Crosshair");
+    game->crosshairPosition->transform().setPosition({0, 0, 60});
+    game->bulletPrefab = content::battle::playerBullet();
+    game->gameStarted = true;
+    eng::GameObject* turret = eng::GameObject::create("Turret");
+    eng::GameObject* model = eng::GameObject::create("Gun0", &turret->transform());
+    model->setActive(false);
+    eng::GameObject* barrel = eng::GameObject::create("Barrel0", &model->transform());
+    barrel->transform().setPosition({0, -1, 1});
+    eng::GameObject::create("Muzzle", &barrel->transform())->transform().setLocalPosition({0, 0, 1});
+    content::battle::armGun(*model);
+    EnemyPlane* enemy = content::battle::testEnemy().instantiate({0, 0, 120}, {1, 0, 0, 0})->getComponent<EnemyPlane>();
+    enemy->entryPoint = {0, 0, 120};
+    model->setActive(true);
+    step();
+    const int shotsToKill = static_cast<int>(std::ceil(enemy->hitParts[0]->PartHealth /
+                                                       content::battle::playerBullet().prototypeComponent<Bullet>()->bulletDamage));
+    game->shot = true;
+    stepSeconds(0.5f * static_cast<float>(shotsToKill) + 1.0f);  // two rounds a second, and their flight
+    EXPECT_TRUE(enemy->isDead);
+    ASSERT_EQ(game->killed.size(), 1u);
+    EXPECT_EQ(game->killed[0].amount, 1);
+    EXPECT_EQ(game->levelMoney, enemy->money);
+    EXPECT_TRUE(game->planes.empty());
 }
 
 TEST_F(BattleContentTest, ArmingAModelGivesOneBarrelPerBarrelWithItsMuzzle) {
