@@ -271,8 +271,9 @@ eng::Routine GameManager::KeySpawn() {
         eng::Log::info((levelsLeft - 1) > missing ? "True" : "False");
     }
     keys = std::clamp(keys, 0, progress->targetKeyAmount);
+    // A scene without falling keys (a test scene, a level editor's) simply drops none.
     if (!progress->keyDropPrefab) {
-        eng::Log::error("game: no key template, no key spawn");
+        eng::Log::info("game: no key template, no key spawn");
         co_return;
     }
 
