@@ -20,12 +20,14 @@ struct DragCase {
     float tilt;
     float verticalWheel;
     float horizontalWheel;
+    glm::vec2 gunSway;  // the gun holder's local x and y angles after the drag's frame
 };
 const DragCase kDragCases[] = {
-    {"a tenth of the width to the right", {0.1f, 0.0f}, 8.0f, 0.0f, 0.0f, -16.0f},
-    {"a tenth of the height upward", {0.0f, 0.1f}, 0.0f, -8.0f, -16.0f, 0.0f},
-    {"both at once", {0.1f, 0.1f}, 8.0f, -8.0f, -16.0f, -16.0f},
-    {"a twentieth to the left", {-0.05f, 0.0f}, -4.0f, 0.0f, 0.0f, 8.0f},
+    // The gun leans by a quarter of the turn and is eased back by 0.02 x 4 of the way in the same frame.
+    {"a tenth of the width to the right", {0.1f, 0.0f}, 8.0f, 0.0f, 0.0f, -16.0f, {1.84f, 0.0f}},
+    {"a tenth of the height upward", {0.0f, 0.1f}, 0.0f, -8.0f, -16.0f, 0.0f, {0.0f, 1.84f}},
+    {"both at once", {0.1f, 0.1f}, 8.0f, -8.0f, -16.0f, -16.0f, {1.84f, 1.84f}},
+    {"a twentieth to the left", {-0.05f, 0.0f}, -4.0f, 0.0f, 0.0f, 8.0f, {-0.92f, 0.0f}},
 };
 
 TEST_F(Aiming, ADragTurnsTheAimBySensitivityDegreesPerScreen) {
@@ -34,6 +36,7 @@ TEST_F(Aiming, ADragTurnsTheAimBySensitivityDegreesPerScreen) {
         game->targetRotator->transform().setLocalEulerAngles(glm::vec3(0.0f));
         game->verticalWheel->transform().setLocalEulerAngles(glm::vec3(0.0f));
         game->HorizontalWheel->transform().setLocalEulerAngles(glm::vec3(0.0f));
+        gunHolder().setLocalEulerAngles(glm::vec3(0.0f));
         press(centre());
         step();
         moveBy({c.drag.x * kScreenWidth, c.drag.y * kScreenHeight});
@@ -42,6 +45,8 @@ TEST_F(Aiming, ADragTurnsTheAimBySensitivityDegreesPerScreen) {
         EXPECT_NEAR(signedAngle(aimTilt()), c.tilt, 1e-3f);
         EXPECT_NEAR(signedAngle(game->verticalWheel->transform().localEulerAngles().z), c.verticalWheel, 1e-3f);
         EXPECT_NEAR(signedAngle(game->HorizontalWheel->transform().localEulerAngles().z), c.horizontalWheel, 1e-3f);
+        EXPECT_NEAR(signedAngle(gunHolder().localEulerAngles().x), c.gunSway.x, 0.02f);
+        EXPECT_NEAR(signedAngle(gunHolder().localEulerAngles().y), c.gunSway.y, 0.02f);
         release();
         step();
     }
@@ -108,6 +113,7 @@ TEST_F(Aiming, BeforeATapToPlayStartDragsDoNothing) {
     EXPECT_NEAR(signedAngle(aimTilt()), 0.0f, 1e-4f);
     EXPECT_NEAR(signedAngle(game->verticalWheel->transform().localEulerAngles().z), 0.0f, 1e-4f);
     EXPECT_NEAR(signedAngle(game->HorizontalWheel->transform().localEulerAngles().z), 0.0f, 1e-4f);
+    EXPECT_NEAR(eng::Rotation::angle(gunHolder().localRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), 0.0f, 1e-3f);
 
     release();
     step();

@@ -12,10 +12,12 @@
 
 #include <glm/glm.hpp>
 
+#include "content/battle/BattleLayers.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
+#include "game/weapon/Gun.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/Engine.h"
@@ -48,13 +50,12 @@ protected:
     static constexpr int kScreenHeight = 2340;
     static constexpr float kSpacing = 100.0f;  // GameManager's planeDistances
     static constexpr float kMargin = 7.0f;     // every test enemy's margin
-    static constexpr int kEnemyLayer = 8;      // what the crosshair's ray can hit
 
     void SetUp() override {
         eng::DataFolder::setCurrent(folder.dataFolder());
         eng::RemoteSettings::setCurrent(eng::RemoteSettings());
         eng::Layers::reset();
-        eng::Layers::setName(kEnemyLayer, "Enemy");
+        content::battle::setUpLayers();
         eng::Screen::setSize(kScreenWidth, kScreenHeight);
         eng::Random::seed(7);
         sdk = std::make_unique<eng::RecordingSdk>();
@@ -103,7 +104,7 @@ protected:
 
     // A part that can be shot: health, and a box the crosshair's ray can rest on.
     static HitPart* shootable(eng::GameObject* object, float health = 10.0f) {
-        object->setLayer(kEnemyLayer);
+        object->setLayer(eng::Layers::nameToLayer(content::battle::kEnemyLayer));
         object->addComponent<eng::BoxCollider>(glm::vec3(4.0f));
         auto* part = object->addComponent<HitPart>();
         part->PartHealth = health;
@@ -169,6 +170,7 @@ protected:
     }
 
     glm::vec3 crosshair() const { return game->crosshairPosition->transform().position(); }
+    eng::Transform& gunHolder() const { return *game->goGuns.front()->transform().parent(); }
     float aimYaw() const { return game->targetRotator->transform().localEulerAngles().y; }
     float aimTilt() const { return game->targetRotator->transform().localEulerAngles().z; }
 
@@ -273,12 +275,16 @@ private:
         game->targetPoint = child("AimPoint", aim, {0.0f, 0.0f, 100.0f});
         eng::GameObject* holder = child("CrosshairHolder", aim, {0.0f, 0.0f, 60.0f});
         game->crosshairPosition = child("Crosshair", holder);
+        eng::GameObject* gunHolder = child("GunHolder", game->verticalRotator.get(), {0.0f, 0.3f, 0.5f});
+        eng::GameObject* gun = child("Gun", gunHolder);
+        gun->addComponent<Gun>();
+        game->goGuns = {gun};
         game->verticalWheel = child("LeftWheel", ship, {-1.3f, 1.0f, -0.6f});
         game->HorizontalWheel = child("RightWheel", ship, {1.3f, 1.0f, -0.6f});
         game->limitMin = {-70.0f, -8.0f};
         game->limitMax = {70.0f, 40.0f};
         game->planeDistances = kSpacing;
-        game->enemyLayer = 1u << kEnemyLayer;
+        game->enemyLayer = eng::Layers::mask({content::battle::kEnemyLayer});
         game->SpawnPoint = child("SpawnPoint", ship, {0.0f, 35.0f, 260.0f});
         game->gameoverCameraPoint = child("GameoverCameraPoint", ship, {16.0f, 14.0f, -22.0f});
         game->oldVictoryCamera = child("OldVictoryCamera", ship, {-26.0f, 16.0f, 24.0f});

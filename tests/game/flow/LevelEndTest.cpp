@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/BattleLayers.h"
+#include "content/battle/BattleTemplates.h"
 #include "game/flow/Save.h"
+#include "game/weapon/Bullet.h"
 #include "game/progress/MapLevelPoint.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/MapPath.h"
 #include "platform/core/Rotation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
 #include "tests/game/flow/BattleFixture.h"
@@ -201,6 +206,45 @@ TEST_F(LevelEnd, PlayResumesAtFullSpeedAfterEverySecondChance) {
         stepSeconds(2.0);
         EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     }
+}
+
+TEST_F(LevelEnd, AfterASecondChanceTheShipsHealthStepsAreReportedAgain) {
+    eng::GameObject::create("Pool")->addComponent<eng::ObjectPool>(content::battle::poolEntries());
+    eng::GameObject& hull = *game->shipObject;
+    hull.setTag("Ship");
+    hull.setLayer(eng::Layers::nameToLayer(content::battle::kShipLayer));
+    hull.addComponent<eng::BoxCollider>(glm::vec3(8.0f, 6.0f, 26.0f));
+    eng::GameObject* rounds = eng::GameObject::create("EnemyRounds");
+    rounds->setActive(false);
+    Bullet* settings = rounds->addComponent<Bullet>();
+    settings->isEnemy = true;
+    settings->bulletDamage = 15.0f;
+    settings->bulletSpeed = 150.0f;
+    auto hitTheShip = [&] {
+        const glm::vec3 target = hull.transform().position();
+        const glm::vec3 from = target + glm::vec3(-40.0f, 0.0f, 0.0f);
+        const eng::Ref<Bullet> round(Bullet::fire(*settings, from, eng::Rotation::lookRotation(target - from)));
+        ASSERT_TRUE(round);
+        for (int frame = 0; frame < 120 && round->gameObject().activeSelf(); ++frame) step();
+    };
+    setLevel(Level::LevelType::Survive, {amountOf(fighter, 3)});
+    game->StartGame();
+    game->startRoutine(game->Survive());
+
+    for (int hit = 0; hit < 3; ++hit) hitTheShip();
+    ASSERT_EQ(game->shipHealth, 55.0f);
+    ASSERT_EQ(analytics("Health_Decrease").size(), 3u) << "one step of 10 per hit: 80, 70, 60";
+    ASSERT_EQ(game->lastShipHealth, 60);
+
+    game->shipHealth = 0.0f;
+    while (!ui->defeat->activeSelf()) step();
+    game->SecondChance();
+    step();
+    ASSERT_EQ(game->shipHealth, 100.0f);
+    hitTheShip();
+    EXPECT_EQ(game->shipHealth, 85.0f);
+    EXPECT_EQ(analytics("Health_Decrease").size(), 4u) << "the resumed play reports its first loss";
+    EXPECT_EQ(game->lastShipHealth, 80);
 }
 
 }  // namespace
