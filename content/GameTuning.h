@@ -38,9 +38,10 @@ inline constexpr glm::vec3 kOldVictoryCameraEuler{22.0f, 133.0f, 0.0f};
 inline constexpr glm::vec3 kLeftWheel{-1.3f, 1.0f, -0.6f};
 inline constexpr glm::vec3 kRightWheel{1.3f, 1.0f, -0.6f};
 
-// Aiming, in degrees about the turret's rest direction: x turns, y tilts.
-inline constexpr glm::vec2 kLimitMin{-70.0f, -8.0f};
-inline constexpr glm::vec2 kLimitMax{70.0f, 40.0f};
+// Aiming, in degrees about the turret's rest direction: x turns (right is positive), y tilts (up is
+// negative: the drag upward lowers the pivot's z).
+inline constexpr glm::vec2 kLimitMin{-70.0f, -40.0f};
+inline constexpr glm::vec2 kLimitMax{70.0f, 8.0f};
 inline constexpr float kPlaneDistances = 100.0f;
 inline constexpr float kShotRange = 300.0f;
 

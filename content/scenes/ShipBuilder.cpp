@@ -170,13 +170,16 @@ GameManager* buildShip(const Looks& looks) {
     game->verticalWheel = left;
     game->HorizontalWheel = right;
 
-    // The aiming pivot the drag turns, at the cradle's height; the rotators follow its point.
+    // The aiming pivot the drag turns, at the cradle's height; the rotators follow its point. The drag
+    // turns the pivot about its local y and tilts it about its local z, so its points lie along its -x,
+    // in a frame turned a quarter to face ahead: a drag upward lowers z and raises the aim.
     const glm::vec3 pivotAt = tuning::kTurretBase + tuning::kTurretYawOffset + tuning::kTurretPitchOffset;
-    eng::GameObject* pivot = child("TargetRotator", ship, pivotAt);
+    eng::GameObject* frame = child("AimFrame", ship, pivotAt, {0.0f, 90.0f, 0.0f});
+    eng::GameObject* pivot = child("TargetRotator", frame);
     game->targetRotator = pivot;
-    game->targetPoint = child("TargetPoint", pivot, {0.0f, 0.0f, tuning::kAimPointDistance});
-    eng::GameObject* holder = child("CrosshairHolder", pivot, {0.0f, 0.0f, tuning::kCrosshairDistance});
-    eng::GameObject* cross = child("Crosshair", holder);
+    game->targetPoint = child("TargetPoint", pivot, {-tuning::kAimPointDistance, 0.0f, 0.0f});
+    eng::GameObject* holder = child("CrosshairHolder", pivot, {-tuning::kCrosshairDistance, 0.0f, 0.0f});
+    eng::GameObject* cross = child("Crosshair", holder, glm::vec3(0.0f), {0.0f, -90.0f, 0.0f});
     looks.dress(cross, crosshair(), looks.glow);
     game->crosshairPosition = cross;
 
