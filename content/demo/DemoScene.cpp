@@ -6,9 +6,19 @@
 #include <string>
 
 #include "content/demo/DemoFlight.h"
+#include "content/demo/DemoGauge.h"
 #include "content/demo/DemoTracer.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
+#include "content/kit/SpriteKit.h"
+#include "content/ui/UiKit.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UIImage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -35,6 +45,7 @@ using MeshKit::at;
 
 struct Looks {
     std::shared_ptr<Material> toon = Material::make(ShaderKind::Toon);
+    std::shared_ptr<Material> cloud = Material::make(ShaderKind::Toon);
     std::shared_ptr<Material> lit = Material::make(ShaderKind::Lit);
     std::shared_ptr<Material> water = Material::make(ShaderKind::Water);
 };
@@ -165,7 +176,7 @@ void addCloud(const Looks& looks, const glm::vec3& where, float size) {
     mesh.append(MeshKit::sphere(size, 1, P::white), at({0.0f, 0.0f, 0.0f}, {}, {1.4f, 0.7f, 1.0f}));
     mesh.append(MeshKit::sphere(size * 0.7f, 1, P::white), at({size * 1.1f, -size * 0.15f, 0.3f * size}, {}, {1.2f, 0.7f, 1.0f}));
     mesh.append(MeshKit::sphere(size * 0.6f, 1, P::white), at({-size * 1.1f, -size * 0.2f, -0.2f * size}, {}, {1.2f, 0.7f, 1.0f}));
-    GameObject* cloud = model("Cloud", nullptr, MeshKit::share(std::move(mesh)), looks.toon);
+    GameObject* cloud = model("Cloud", nullptr, MeshKit::share(std::move(mesh)), looks.cloud);
     cloud->transform().setPosition(where);
 }
 
@@ -258,6 +269,34 @@ void addRoute() {
     }
 }
 
+// Over the scene: a title, a gauge whose fill swings, and a button that stops and starts the propellers.
+void addCanvas() {
+    using ui::anchor::bottom;
+    using ui::anchor::top;
+    eng::GameObject::create("EventSystem")->addComponent<eng::EventSystem>();
+    GameObject* root = GameObject::create("Demo UI");
+    root->addComponent<eng::RectTransform>();
+    root->addComponent<eng::Canvas>();
+    root->addComponent<eng::CanvasScaler>()->referenceResolution = {1080.0f, 2340.0f};
+    const SpriteKit& kit = SpriteKit::get();
+
+    ui::label("Title", root, {top, {0.0f, -190.0f}, {1000.0f, 170.0f}}, "DECK GUN", 128, P::yellow);
+    ui::label("Subtitle", root, {top, {0.0f, -320.0f}, {1000.0f, 90.0f}}, "renderer demo", 58, P::white);
+
+    const ui::Place bar{top, {0.0f, -440.0f}, {720.0f, 74.0f}};
+    ui::picture("Gauge Frame", root, bar, kit.barFrame);
+    eng::UIImage* fill = ui::picture("Gauge Fill", root, bar, kit.barFill, P::lime);
+    fill->type = eng::UIImage::Type::Filled;
+    fill->fillMethod = eng::UIImage::FillMethod::Horizontal;
+    root->addComponent<DemoGauge>()->fill = fill;
+
+    ui::button("Propellers", root, {bottom, {0.0f, 300.0f}, {600.0f, 190.0f}}, kit.buttonGreen, "Propellers", 76, [] {
+        for (eng::Animator* animator : eng::Engine::current().findObjectsOfType<eng::Animator>()) {
+            animator->setBool("spinning", !animator->getBool("spinning"));
+        }
+    });
+}
+
 }  // namespace
 
 void buildDemoScene(const DemoOptions& options) {
@@ -270,6 +309,9 @@ void buildDemoScene(const DemoOptions& options) {
     looks.water->water.deepColor = P::seaDeep;
     looks.water->water.crestColor = P::seaCrest;
     looks.toon->toon.rimStrength = 0.28f;
+    // Clouds stay white on their shaded side: only a soft band tells their shape.
+    looks.cloud->toon.shadowBrightness = 0.9f;
+    looks.cloud->toon.rimStrength = 0.2f;
 
     GameObject* camera = GameObject::create("Main Camera");
     camera->setTag("MainCamera");
@@ -316,8 +358,7 @@ void buildDemoScene(const DemoOptions& options) {
         addSplashes({-60.0f - 6.0f * static_cast<float>(i % 3), 0.2f, spread * 3.5f}, rest / sprays);
     }
     addRoute();
-    // TODO(#4): a canvas over the scene: a title text, an image with a fill and a button, once the
-    // canvas module lands.
+    addCanvas();
 }
 
 void registerDemoScene(eng::Engine& engine, const DemoOptions& options) {

@@ -3,7 +3,7 @@
 // held by their renderers.
 // Built by the scene manager when "Demo" is loaded; sets the rendering resolution as the game does.
 // Sea and sky, low-poly planes with trails, a boat, tracers, a tower, smoke, sparks, splashes,
-// a painted route, clouds.
+// a painted route, clouds; over it a canvas with a title, a filling gauge and a button.
 #pragma once
 
 namespace eng {
