@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "content/battle/BattleScene.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/kit/MeshKit.h"
+#include "content/kit/Palette.h"
 #include "content/battle/GunRig.h"
 #include "game/weapon/BulletAnimation.h"
 #include "game/weapon/Gun.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace {
@@ -81,6 +86,38 @@ TEST_F(BattleContentTest, HoldingTheFireOnAnEnemyShootsItDown) {
     EXPECT_EQ(game->killed[0].amount, 1);
     EXPECT_EQ(game->levelMoney, enemy->money);
     EXPECT_TRUE(game->planes.empty());
+}
+
+TEST_F(BattleContentTest, EquippingTheGameSceneArmsEveryGunAndGivesTheShipAHull) {
+    eng::destroy(&pool->gameObject());
+    step();
+    eng::GameObject* ship = eng::GameObject::create("ShipModel");
+    ship->addComponent<eng::MeshRenderer>(
+        std::make_shared<eng::Mesh>(content::MeshKit::box({8.0f, 3.0f, 26.0f}, content::Palette::white)), nullptr);
+    game->shipObject = ship;
+    eng::GameObject* turret = eng::GameObject::create("Turret", &ship->transform());
+    for (int slot = 0; slot < 3; ++slot) {
+        eng::GameObject* model = eng::GameObject::create("Gun" + std::to_string(slot), &turret->transform());
+        eng::GameObject* barrel = eng::GameObject::create("Barrel0", &model->transform());
+        eng::GameObject::create("Muzzle", &barrel->transform());
+        model->setActive(slot == 1);
+        game->goGuns.emplace_back(model);
+    }
+    content::battle::equipGameScene(*game, nullptr);
+    step();
+    for (const auto& model : game->goGuns) {
+        ASSERT_NE(model->getComponent<Gun>(), nullptr);
+        EXPECT_EQ(model->getComponent<Gun>()->guns.size(), 1u);
+    }
+    EXPECT_TRUE(game->gunMuzzle);
+    EXPECT_TRUE(BulletAnimation::instance);
+    ASSERT_TRUE(eng::ObjectPool::instance);
+    EXPECT_GT(eng::ObjectPool::instance->size("Bullet"), 0);
+    EXPECT_EQ(game->bulletPrefab.name(), "PlayerBullet");
+    eng::Transform* hull = ship->transform().find("ShipHull");
+    ASSERT_NE(hull, nullptr);
+    EXPECT_TRUE(hull->gameObject().compareTag("Ship"));
+    EXPECT_EQ(hull->gameObject().getComponent<eng::BoxCollider>()->size(), glm::vec3(8.0f, 3.0f, 26.0f));
 }
 
 TEST_F(BattleContentTest, ArmingAModelGivesOneBarrelPerBarrelWithItsMuzzle) {
