@@ -1,24 +1,19 @@
 #include "content/levels/EnemyTable.h"
 
-#include "platform/core/GameObject.h"
+#include "content/enemies/AirShipTemplate.h"
+#include "content/enemies/AttackerTemplate.h"
+#include "content/enemies/BomberTemplate.h"
+#include "content/enemies/HelicopterTemplate.h"
+#include "content/enemies/KamikazeTemplate.h"
 
 namespace content {
-namespace {
 
-// The plain plane stands at index 0: every name without a template of its own falls back to it.
-// TODO(issue 7): the enemy templates with their behaviour, parts and looks replace this model.
-eng::GameObject* buildPlane() {
-    eng::GameObject* plane = eng::GameObject::create(enemy::kPlane);
-    eng::GameObject::create("Body", &plane->transform());
-    return plane;
-}
-
-}  // namespace
-
+// The fighter stands at index 0: every name without a template of its own falls back to it.
 const EnemyTable& enemyTable() {
     static const EnemyTable table{
-        {enemy::kPlane},
-        {eng::Template(enemy::kPlane, buildPlane)},
+        {enemy::kPlane, enemy::kTurnBackPlane, enemy::kBomber, enemy::kKamikaze, enemy::kHelicopter, enemy::kAirShip},
+        {attackerTemplate(), turnBackAttackerTemplate(), bomberTemplate(), kamikazeTemplate(), helicopterTemplate(),
+         airShipTemplate()},
     };
     return table;
 }

@@ -14,6 +14,8 @@ namespace content {
 // The names the built-in list uses, one per kind.
 namespace enemy {
 inline constexpr const char* kPlane = "Plane";
+// The fighter that curves back after its pass: the same kind as Plane, so a level names one or the other.
+inline constexpr const char* kTurnBackPlane = "TurnBackPlane";
 inline constexpr const char* kBomber = "Bomber";
 inline constexpr const char* kKamikaze = "Kamikaze";
 inline constexpr const char* kHelicopter = "Helicopter";

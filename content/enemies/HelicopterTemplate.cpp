@@ -1,0 +1,91 @@
+#include "content/enemies/HelicopterTemplate.h"
+
+#include "content/enemies/EnemyKit.h"
+#include "content/enemies/EnemyTuning.h"
+#include "content/kit/MeshKit.h"
+#include "content/kit/Palette.h"
+#include "content/kit/SpriteKit.h"
+#include "content/levels/EnemyTable.h"
+#include "game/enemies/Helicopter.h"
+#include "game/enemies/HitPart.h"
+
+namespace content {
+namespace {
+
+namespace P = Palette;
+namespace T = tuning::enemies;
+using MeshKit::at;
+
+eng::Mesh cabin() {
+    eng::Mesh mesh;
+    mesh.append(MeshKit::sphere(1.6f, 1, P::yellow), at({0.0f, 0.0f, 0.0f}, {}, {1.0f, 1.0f, 1.45f}));
+    mesh.append(MeshKit::sphere(1.2f, 1, P::sky), at({0.0f, 0.25f, 1.2f}, {}, {1.0f, 0.85f, 1.0f}));
+    mesh.append(MeshKit::box({1.8f, 0.5f, 1.2f}, P::navy), at({0.0f, 1.6f, -0.2f}));
+    mesh.append(MeshKit::cylinder(0.2f, 0.7f, 6, P::darkGrey), at({0.0f, 2.0f, 0.0f}));
+    // Stub wings with a gun pod at each end.
+    mesh.append(MeshKit::box({4.4f, 0.18f, 0.9f}, P::navy), at({0.0f, -0.3f, 0.1f}));
+    for (float side : {-1.0f, 1.0f}) {
+        mesh.append(MeshKit::cylinder(0.28f, 1.4f, 6, P::darkGrey), at({side * 2.2f, -0.5f, 0.3f}, {90.0f, 0.0f, 0.0f}));
+        // Skids on their struts.
+        mesh.append(MeshKit::box({0.14f, 0.14f, 3.6f}, P::darkGrey), at({side * 1.1f, -2.0f, 0.0f}));
+        mesh.append(MeshKit::box({0.1f, 0.7f, 0.1f}, P::darkGrey), at({side * 1.0f, -1.6f, 0.8f}, {0.0f, 0.0f, side * 20.0f}));
+        mesh.append(MeshKit::box({0.1f, 0.7f, 0.1f}, P::darkGrey), at({side * 1.0f, -1.6f, -0.8f}, {0.0f, 0.0f, side * 20.0f}));
+    }
+    return mesh;
+}
+
+// The boom runs back along -z from the cabin's rear; the fin stands at its end.
+eng::Mesh tail() {
+    eng::Mesh mesh;
+    mesh.append(MeshKit::cone(0.55f, 5.4f, 7, P::navy), at({0.0f, 0.3f, -1.4f}, {-90.0f, 0.0f, 0.0f}));
+    mesh.append(MeshKit::wing(1.6f, 1.1f, 0.7f, 0.14f, 0.6f, P::yellow), at({0.0f, 0.4f, -6.0f}, {0.0f, 0.0f, 90.0f}));
+    mesh.append(MeshKit::box({2.0f, 0.1f, 0.6f}, P::yellow), at({0.0f, 0.35f, -5.6f}));
+    return mesh;
+}
+
+eng::GameObject* buildHelicopter() {
+    static const std::shared_ptr<eng::Mesh> cabinMesh = EnemyKit::flat(cabin());
+    static const std::shared_ptr<eng::Mesh> tailMesh = EnemyKit::flat(tail());
+    static const std::shared_ptr<eng::Mesh> mainRotor = EnemyKit::flat(MeshKit::propeller(5.2f, 4, P::darkGrey, P::navy));
+    static const std::shared_ptr<eng::Mesh> tailRotor = EnemyKit::flat(MeshKit::propeller(0.9f, 3, P::darkGrey, P::yellow));
+    static const std::shared_ptr<eng::Mesh> cabinChunk = EnemyKit::flat(MeshKit::sphere(1.3f, 0, P::yellow));
+    static const std::shared_ptr<eng::Mesh> boomChunk = EnemyKit::flat(MeshKit::cone(0.55f, 4.0f, 6, P::navy));
+    static const std::shared_ptr<eng::Mesh> bladeChunk = EnemyKit::flat(MeshKit::box({4.0f, 0.1f, 0.4f}, P::darkGrey));
+    static const eng::Template bullet = EnemyKit::bulletTemplate("HelicopterBullet", T::kBulletDamage, T::kBulletSpeed);
+
+    eng::GameObject* root = eng::GameObject::create(enemy::kHelicopter);
+    auto* heli = root->addComponent<Helicopter>();
+    heli->speed = T::kHelicopterSpeed;
+    heli->fireRate = T::kHelicopterFireRate;
+    heli->money = T::kHelicopterMoney;
+    heli->margin = T::kHelicopterMargin;
+    heli->enemyIcon = SpriteKit::get().helicopterIcon;
+    heli->bulletPrefab = bullet;
+
+    HitPart* body = EnemyKit::hitPart(*heli, "Cabin", root, T::kHelicopterCabinHealth, {3.4f, 3.4f, 4.8f});
+    EnemyKit::paint(&body->gameObject(), cabinMesh);
+    HitPart* boom = EnemyKit::hitPart(*heli, "TailBoom", root, T::kHelicopterTailHealth, {1.2f, 2.0f, 5.4f}, {0.0f, 0.5f, -4.2f});
+    EnemyKit::paint(&boom->gameObject(), tailMesh);
+    EnemyKit::gun(*heli, "LeftGun", root, {-2.2f, -0.5f, 1.1f});
+    EnemyKit::gun(*heli, "RightGun", root, {2.2f, -0.5f, 1.1f});
+    // The main rotor turns about its z axis, so its mount looks up.
+    EnemyKit::propeller(*heli, "MainRotor", root, mainRotor, {0.0f, 2.4f, 0.0f}, {-90.0f, 0.0f, 0.0f});
+    EnemyKit::propeller(*heli, "TailRotor", &boom->gameObject(), tailRotor, {0.35f, 0.6f, -6.0f}, {0.0f, 90.0f, 0.0f});
+    EnemyKit::wreck(*heli, {
+        {cabinChunk, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}, {2.2f, 2.2f, 2.2f}},
+        {cabinChunk, {0.0f, -0.3f, -0.8f}, {0.0f, 40.0f, 0.0f}, {2.2f, 2.2f, 2.2f}},
+        {boomChunk, {0.0f, 0.3f, -1.8f}, {-90.0f, 0.0f, 0.0f}, {1.1f, 4.0f, 1.1f}},
+        {bladeChunk, {1.6f, 2.4f, 0.0f}, {0.0f, 20.0f, 0.0f}, {4.0f, 0.2f, 0.4f}},
+        {bladeChunk, {-1.6f, 2.4f, 0.0f}, {0.0f, -30.0f, 0.0f}, {4.0f, 0.2f, 0.4f}},
+    });
+    return root;
+}
+
+}  // namespace
+
+eng::Template helicopterTemplate() {
+    static const eng::Template helicopter(enemy::kHelicopter, buildHelicopter);
+    return helicopter;
+}
+
+}  // namespace content

@@ -1,0 +1,194 @@
+// The aircraft templates as the level lists find them: each name gives its kind with everything that
+// kind's behaviour reads, and a copy of each flies its attack and dies when its parts are shot away.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/battle/BattleLayers.h"
+#include "content/levels/EnemyTable.h"
+#include "game/enemies/AirShip.h"
+#include "game/enemies/Attacker.h"
+#include "game/enemies/Bomb.h"
+#include "game/enemies/Bomber.h"
+#include "game/enemies/Helicopter.h"
+#include "game/enemies/HitPart.h"
+#include "game/enemies/Kamikaze.h"
+#include "game/weapon/Bullet.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "tests/game/enemies/AircraftFixture.h"
+
+namespace aircraft {
+namespace {
+
+struct KindCase {
+    const char* name;
+    std::function<bool(const EnemyPlane&)> isKind;
+    bool fires;
+    int minBombs;
+    bool boss;
+};
+
+template <class Kind>
+bool is(const EnemyPlane& plane) {
+    return dynamic_cast<const Kind*>(&plane) != nullptr;
+}
+
+const KindCase kKinds[] = {
+    {content::enemy::kPlane, is<Attacker>, true, 1, false},
+    {content::enemy::kTurnBackPlane, is<Attacker>, true, 1, false},
+    {content::enemy::kBomber, is<Bomber>, false, 2, false},
+    {content::enemy::kKamikaze, is<Kamikaze>, false, 0, false},
+    {content::enemy::kHelicopter, is<Helicopter>, true, 0, false},
+    {content::enemy::kAirShip, is<AirShip>, true, 0, true},
+};
+
+const eng::Template* templateNamed(const std::string& name) {
+    const content::EnemyTable& table = content::enemyTable();
+    for (size_t i = 0; i < table.names.size(); ++i) {
+        if (table.names[i] == name) return &table.planes[i];
+    }
+    return nullptr;
+}
+
+class AircraftTemplatesTest : public AircraftFixture {};
+
+TEST_F(AircraftTemplatesTest, EachNameGivesItsKindWithWhatItsBehaviourReads) {
+    const int enemyLayer = eng::Layers::nameToLayer(content::battle::kEnemyLayer);
+    const int debrisLayer = eng::Layers::nameToLayer(content::battle::kDebrisLayer);
+    std::set<std::pair<float, float>> icons;
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.name);
+        const eng::Template* source = templateNamed(c.name);
+        ASSERT_NE(source, nullptr) << "registered under the level lists' name";
+        const EnemyPlane* plane = source->prototypeComponent<EnemyPlane>();
+        ASSERT_NE(plane, nullptr);
+        EXPECT_TRUE(c.isKind(*plane));
+        EXPECT_EQ(plane->isBoss, c.boss);
+        EXPECT_GT(plane->money, 0);
+        EXPECT_GT(plane->speed, 0.0f);
+        EXPECT_TRUE(plane->enemyIcon);
+        icons.insert({plane->enemyIcon.position.x, plane->enemyIcon.position.y});
+
+        ASSERT_FALSE(plane->hitParts.empty());
+        for (const eng::Ref<HitPart>& part : plane->hitParts) {
+            ASSERT_TRUE(part);
+            EXPECT_GT(part->PartHealth, 0.0f);
+            EXPECT_EQ(part->gameObject().layer(), enemyLayer) << part->gameObject().name();
+            EXPECT_NE(part->gameObject().getComponent<eng::Collider>(), nullptr) << part->gameObject().name();
+        }
+
+        ASSERT_TRUE(plane->exploded);
+        EXPECT_FALSE(plane->exploded->activeSelf()) << "the wreck waits hidden";
+        EXPECT_GE(plane->exploded->transform().childCount(), 2);
+        for (eng::Transform* piece : plane->exploded->transform().children()) {
+            EXPECT_NE(piece->gameObject().getComponent<eng::RigidBody>(), nullptr);
+            // The fall-off trail hides a piece's children: its own model must be on the piece.
+            EXPECT_NE(piece->gameObject().getComponent<eng::MeshRenderer>(), nullptr);
+            EXPECT_EQ(piece->gameObject().layer(), debrisLayer);
+        }
+
+        if (c.fires) {
+            EXPECT_GT(plane->fireRate, 0.0f);
+            const Bullet* round = plane->bulletPrefab.prototypeComponent<Bullet>();
+            ASSERT_NE(round, nullptr);
+            EXPECT_TRUE(round->isEnemy);
+            EXPECT_TRUE(round->trail);
+        }
+        EXPECT_GE(static_cast<int>(plane->bomb.size()), c.minBombs);
+        for (const eng::Ref<Bomb>& bomb : plane->bomb) {
+            ASSERT_TRUE(bomb);
+            ASSERT_TRUE(bomb->rigidbody);
+            EXPECT_TRUE(bomb->rigidbody->isKinematic()) << "carried until released";
+            EXPECT_TRUE(bomb->explosion);
+            EXPECT_FALSE(bomb->deployed);
+        }
+        if (!is<Kamikaze>(*plane)) {
+            EXPECT_FALSE(plane->propellers.empty());
+        }
+    }
+    EXPECT_EQ(icons.size(), 5u) << "one icon per kind";
+}
+
+TEST_F(AircraftTemplatesTest, TheAirshipsTurretsStandOnItsSectionsEachWithABrokenVersion) {
+    const auto* ship = templateNamed(content::enemy::kAirShip)->prototypeComponent<AirShip>();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_TRUE(ship->animator) << "its flight is its animation";
+    EXPECT_TRUE(ship->guns.empty()) << "it fires its turrets only";
+    ASSERT_GE(ship->airshipGuns.size(), 2u);
+    std::set<const HitPart*> armedSections;
+    for (const AirShip::AirshipGun& gun : ship->airshipGuns) {
+        ASSERT_TRUE(gun.gunPoint);
+        eng::Transform* section = gun.gunPoint->transform().parent();
+        ASSERT_NE(section, nullptr);
+        const HitPart* part = section->gameObject().getComponent<HitPart>();
+        ASSERT_NE(part, nullptr) << gun.gunPoint->name() << " stands straight on a section";
+        armedSections.insert(part);
+    }
+    EXPECT_GE(armedSections.size(), 2u);
+    for (const eng::Ref<HitPart>& part : ship->hitParts) {
+        ASSERT_TRUE(part->fractured) << part->gameObject().name();
+        EXPECT_FALSE(part->fractured->activeSelf());
+        EXPECT_TRUE(part->fractured->transform().parent()) << "swapped in only while it hangs under its section";
+    }
+}
+
+struct FlightCase {
+    const char* name;
+    glm::vec3 spawn;   // from the bombing point
+    double seconds;    // long enough for its attack to show
+};
+
+// Each copy, sent in as the Survive waves send it, attacks in its own way, and then is shot down.
+const FlightCase kFlights[] = {
+    {content::enemy::kPlane, {-260.0f, 30.0f, 0.0f}, 12.0},
+    {content::enemy::kTurnBackPlane, {-260.0f, 30.0f, 40.0f}, 12.0},
+    {content::enemy::kBomber, {-240.0f, 40.0f, -30.0f}, 14.0},
+    {content::enemy::kKamikaze, {-240.0f, 30.0f, 20.0f}, 12.0},
+    {content::enemy::kHelicopter, {-220.0f, 25.0f, 0.0f}, 14.0},
+    {content::enemy::kAirShip, {-260.0f, 35.0f, 0.0f}, 14.0},
+};
+
+TEST_F(AircraftTemplatesTest, EachKindAttacksTheShipAndFallsWhenShotDown) {
+    startGame();
+    for (const FlightCase& c : kFlights) {
+        SCOPED_TRACE(c.name);
+        game->shipHealth = 100.0f;
+        game->levelMoney = 0;
+        shots.clear();
+        const glm::vec3 at = kBombingPoint + c.spawn;
+        const glm::vec3 entry = kBombingPoint + glm::normalize(glm::vec3(c.spawn.x, 0.0f, c.spawn.z)) * 125.0f +
+                                glm::vec3(0.0f, c.spawn.y, 0.0f);
+        auto* plane = spawn<EnemyPlane>(*templateNamed(c.name), at, entry);
+        eng::Ref<EnemyPlane> watched(plane);
+        const int money = plane->money;
+        bool attacked = false;
+        eachFrame = [&] {
+            attacked = attacked || !shots.empty() || game->shipHealth < 100.0f || (watched && watched->completed);
+        };
+        ASSERT_TRUE(stepUntil([&] { return attacked; }, c.seconds)) << "it fires, bombs or strikes within its time";
+        eachFrame = nullptr;
+        if (watched && !watched->isDead) {
+            EnemyPlane& alive = *watched;
+            eng::GameObject* wreck = alive.exploded.get();
+            for (const eng::Ref<HitPart>& part : alive.hitParts) {
+                if (part) part->PartHealth = 0.0f;
+            }
+            step(5);
+            EXPECT_TRUE(alive.isDead);
+            EXPECT_EQ(game->levelMoney, money);
+            ASSERT_NE(wreck, nullptr);
+            EXPECT_TRUE(wreck->activeInHierarchy()) << "the wreck shows";
+            EXPECT_EQ(wreck->transform().parent(), nullptr);
+        }
+        stepSeconds(1.0);
+    }
+}
+
+}  // namespace
+}  // namespace aircraft
