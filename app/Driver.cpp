@@ -1,25 +1,33 @@
 #include "app/Driver.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <memory>
 
+#include "app/Autoplay.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ReplayInput.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/storage/DataFolder.h"
 
 namespace app {
 namespace {
 
 // Flags whose subsystems have not landed yet.
-const char* const kNotYetBuilt[] = {"--autoplay", "--levels",  "--screenshot", "--ads",
-                                    "--remote-config", "--editor", "--demo"};
+const std::array<const char*, 0> kNotYetBuilt{};
 
 constexpr long long kDefaultHeadlessFrames = 600;
+constexpr long long kDefaultScreenshotFrame = 60;
+// A simulated advertisement in the window runs this long; headless it answers at once.
+constexpr double kWindowAdSeconds = 3.0;
 
 }  // namespace
 
@@ -27,7 +35,6 @@ std::string unavailableFlag(const Options& options) {
     for (const std::string& flag : options.given) {
         if (std::find(std::begin(kNotYetBuilt), std::end(kNotYetBuilt), flag) != std::end(kNotYetBuilt)) return flag;
     }
-    if (!options.headless) return "the window (run with --headless)";
     return {};
 }
 
@@ -84,12 +91,39 @@ int run(const Options& options, const GameHooks& hooks) {
     eng::Screen::setDpi(options.dpi);
     if (options.seed) eng::Random::seed(*options.seed);
 
-    eng::Engine engine(eng::Engine::Options{.headless = options.headless});
+    eng::SdkOptions sdk;
+    sdk.ads = *eng::parseAdMode(options.ads);
+    sdk.adSeconds = options.headless ? 0.0 : kWindowAdSeconds;
+    sdk.editor = options.editor;
+    sdk.remoteConfig = options.remoteConfig;
+    eng::Sdk::useDesktop(sdk, *folder);
+
+    const bool windowed = !options.headless && options.screenshotFile.empty();
+    eng::Engine engine(eng::Engine::Options{.headless = !windowed});
+    if (windowed && !eng::openWindow(engine)) {
+        std::cerr << "deckgun: no window could be opened here; --headless runs without one\n";
+        return 1;
+    }
+    // The window's live source is the default; a replay or a recording takes its place.
     if (input) engine.input().setSource(std::move(input));
+    eng::AudioDevice audio(eng::AudioMixer::instance());
+    if (windowed) audio.open();
+
     if (hooks.registerScenes) hooks.registerScenes(engine, options);
     if (!hooks.firstScene.empty()) engine.scenes().loadSceneNow(hooks.firstScene);
 
-    engine.run(options.frames.value_or(kDefaultHeadlessFrames));
+    int exitCode = 0;
+    if (options.autoplay && !windowed) {
+        exitCode = runAutoplay(engine, options);
+    } else if (!options.screenshotFile.empty()) {
+        const long long frame = options.frames.value_or(kDefaultScreenshotFrame);
+        if (!eng::renderScreenshot(engine, options.screenshotFile, frame)) exitCode = 1;
+    } else if (windowed) {
+        const long long frames = options.frames.value_or(-1);
+        for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.step();
+    } else {
+        engine.run(options.frames.value_or(kDefaultHeadlessFrames));
+    }
 
     if (options.dumpState) {
         nlohmann::ordered_json state = engineState(engine);
@@ -97,7 +131,7 @@ int run(const Options& options, const GameHooks& hooks) {
         std::cout << state.dump() << '\n';
     }
     eng::Log::closeFile();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace app

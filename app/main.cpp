@@ -5,6 +5,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "content/demo/DemoScene.h"
+#include "content/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,5 +28,14 @@ int main(int argc, char** argv) {
         std::cerr << "deckgun: " << flag << " is not available yet in this build\n";
         return 2;
     }
-    return app::run(options, app::GameHooks{});
+    app::GameHooks hooks;
+    if (options.demo) {
+        hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerDemoScene(engine); };
+        hooks.firstScene = content::kDemoSceneName;
+    } else {
+        hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerScenes(engine); };
+        hooks.firstScene = content::firstScene();
+        hooks.dumpState = content::dumpGameState;
+    }
+    return app::run(options, hooks);
 }

@@ -1,0 +1,387 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+
+#include <glm/glm.hpp>
+
+#include "game/enemies/EnemyPlane.h"
+#include "game/enemies/HitPart.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadManager.h"
+#include "game/flow/Save.h"
+#include "game/weapon/Bullet.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/PreferencesStore.h"
+#include "ui/UIManager.h"
+
+namespace app {
+namespace {
+
+// A player looks at a new screen for a moment before tapping it.
+constexpr long long kLookAtScreenFrames = 45;
+constexpr long long kBetweenTapsFrames = 30;
+constexpr long long kLookAtStartFrames = 30;
+// The starting drag: this far per frame, to the right, until the level starts.
+constexpr float kStartDragStep = 14.0f;
+// Pointer pixels per pixel of aim error on screen, and the most the finger moves in one frame. A full
+// screen's drag turns the aim by mouseSensivity degrees; the camera sees about 60 degrees over its height.
+constexpr float kAimGain = 0.22f;
+constexpr float kMaxAimStep = 70.0f;
+// Keeps the finger on the glass: near an edge it lifts and goes down again in the middle.
+constexpr float kEdgeMargin = 60.0f;
+// A new target must be this much nearer to take the aim off the one being shot.
+constexpr float kKeepTargetShare = 0.7f;
+// After the last level the bot waits this long for the reload that pays out and saves.
+constexpr long long kSettleFrames = 600;
+// No level of the game lasts ten minutes of play.
+constexpr long long kStalledLevelFrames = 60LL * 60 * 10;
+constexpr long long kDefaultScreenshotFrame = 60;
+constexpr long long kDefaultFrames = 600;
+
+const char* missionName(Level::LevelType type) {
+    switch (type) {
+        case Level::LevelType::EliminateAllTargets: return "EliminateAllTargets";
+        case Level::LevelType::DestroyAmountOf: return "DestroyAmountOf";
+        case Level::LevelType::Survive: return "Survive";
+        case Level::LevelType::BonusAirdrop: return "BonusAirdrop";
+    }
+    return "?";
+}
+
+glm::vec2 screenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
+
+glm::vec2 screenCentre() { return screenSize() * 0.5f; }
+
+bool onScreen(const glm::vec3& point) {
+    const glm::vec2 size = screenSize();
+    return point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y;
+}
+
+bool shootable(const HitPart& part) {
+    return !part.destroyed && part.PartHealth > 0.0f && part.gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+Autoplay::Autoplay(eng::Engine& engine) : engine_(engine) {
+    auto scripted = std::make_unique<eng::ScriptedInput>();
+    input_ = scripted.get();
+    engine_.input().setSource(std::move(scripted));
+}
+
+bool Autoplay::nextLevelLoaded() const {
+    const GameManager* game = GameManager::instance.get();
+    return engine_.scenes().loadsCompleted() > loadsAtResult_ && game && game->currentLevel;
+}
+
+std::string Autoplay::describe(const LevelResult& r) {
+    char line[200];
+    std::snprintf(line, sizeof line, "level %3d  %-19s  %-4s  kills %3d  coins %5d  frames %6lld  health %3.0f", r.level,
+                  r.mission.c_str(), r.won ? "won" : "lost", r.kills, r.coins, r.frames, static_cast<double>(r.shipHealth));
+    return line;
+}
+
+void Autoplay::think() {
+    GameManager* game = GameManager::instance.get();
+    if (!game || !UIManager::instance) {
+        release();
+        return;
+    }
+    if (game != game_.get()) {
+        // A new load of the game scene: a new level to follow.
+        game_ = eng::Ref<GameManager>(game);
+        phase_ = Phase::Starting;
+        levelFrames_ = 0;
+        playFrames_ = 0;
+        waitFrames_ = kLookAtStartFrames;
+        target_.reset();
+        release();
+    }
+    followLevel(*game);
+    if (levelFrames_ % 60 == 1) {
+        std::fprintf(stderr, "DBG phase %d frames %lld started %d over %d planes %zu held %d ptr %.0f,%.0f target %d shot %d health %.0f\n",
+                     (int)phase_, levelFrames_, game->gameStarted, game->gameOver, game->planes.size(), held_, pointer_.x, pointer_.y,
+                     (bool)target_, game->shot, game->shipHealth);
+    }
+}
+
+void Autoplay::followLevel(const GameManager& game) {
+    UIManager& ui = *UIManager::instance;
+    if (phase_ != Phase::Ended) ++levelFrames_;
+    switch (phase_) {
+        case Phase::Waiting:
+            return;
+        case Phase::Starting:
+            if (ui.shop && ui.shop->activeInHierarchy()) {
+                tapButtonIn(*ui.shop);
+                return;
+            }
+            startLevel(game);
+            return;
+        case Phase::Playing: {
+            const bool won = ui.victory && ui.victory->activeInHierarchy();
+            const bool lost = ui.defeat && ui.defeat->activeInHierarchy();
+            if (won || lost) {
+                LevelResult result;
+                result.level = level_;
+                result.mission = mission_;
+                result.won = won;
+                for (const DestroyAmount& entry : game.killed) result.kills += entry.amount;
+                result.coins = game.levelMoney;
+                result.frames = playFrames_;
+                result.shipHealth = std::max(0.0f, game.shipHealth);
+                results_.push_back(result);
+                loadsAtResult_ = engine_.scenes().loadsCompleted();
+                phase_ = Phase::Ended;
+                levelFrames_ = 0;
+                waitFrames_ = kLookAtScreenFrames;
+                release();
+                return;
+            }
+            ++playFrames_;
+            if (game.gameOver) {
+                release();
+                return;
+            }
+            play(game);
+            return;
+        }
+        case Phase::Ended:
+            passScreens();
+            return;
+    }
+}
+
+void Autoplay::startLevel(const GameManager& game) {
+    if (!game.currentLevel) return;
+    if (game.gameStarted) {
+        level_ = (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1;
+        mission_ = missionName(game.currentLevel->levelType);
+        phase_ = Phase::Playing;
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    const UIManager& ui = *UIManager::instance;
+    const bool tapToPlay = ui.startButton && ui.startButton->interactable;
+    if (tapToPlay) {
+        if (held_) {
+            release();
+            waitFrames_ = kBetweenTapsFrames;
+            return;
+        }
+        // The start button covers the screen; a tap away from the other buttons lands on it.
+        const glm::vec2 spot{screenCentre().x, screenSize().y * 0.35f};
+        if (eng::EventSystem::buttonAt(spot) == ui.startButton.get()) press(spot);
+        return;
+    }
+    // Drag to play: the level starts once the drag has turned the aim far enough.
+    if (!held_) {
+        press({screenCentre().x - screenSize().x * 0.2f, screenSize().y * 0.35f});
+        return;
+    }
+    moveTo(pointer_ + glm::vec2(kStartDragStep, 0.0f));
+}
+
+void Autoplay::play(const GameManager& game) {
+    // Near an edge the finger lifts this frame and goes down in the middle the next.
+    const glm::vec2 size = screenSize();
+    if (held_ && (pointer_.x < kEdgeMargin || pointer_.y < kEdgeMargin || pointer_.x > size.x - kEdgeMargin ||
+                  pointer_.y > size.y - kEdgeMargin)) {
+        release();
+        return;
+    }
+    const eng::Ref<HitPart> target = chooseTarget(game);
+    if (!target) {
+        target_.reset();
+        lastTargetKnown_ = false;
+        release();
+        return;
+    }
+    if (target != target_) {
+        target_ = target;
+        lastTargetKnown_ = false;
+    }
+    if (!held_) {
+        press(screenCentre());
+        return;
+    }
+
+    // Aim where the part will be when the shot gets there.
+    const glm::vec3 position = target->transform().position();
+    glm::vec3 velocity{0.0f};
+    const float dt = eng::Time::deltaTime();
+    if (lastTargetKnown_ && dt > 0.0f) velocity = (position - lastTargetPosition_) / dt;
+    lastTargetPosition_ = position;
+    lastTargetKnown_ = true;
+    float flight = 0.0f;
+    if (const Bullet* bullet = game.bulletPrefab ? game.bulletPrefab.prototypeComponent<Bullet>() : nullptr) {
+        if (bullet->bulletSpeed > 0.0f && game.crosshairPosition) {
+            flight = glm::distance(game.crosshairPosition->transform().position(), position) / bullet->bulletSpeed;
+        }
+    }
+    aimAt(game, position + velocity * flight);
+}
+
+// The nearest shootable part within range and in sight; the one being shot keeps the aim unless
+// another is clearly nearer. Out of range, the nearest one in sight, to have the aim ready.
+eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera || !game.bombingPoint) return {};
+    const glm::vec3 centre = game.bombingPoint->transform().position();
+    HitPart* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const eng::Ref<EnemyPlane>& plane : game.planes) {
+        if (!plane || plane->isDead) continue;
+        for (const eng::Ref<HitPart>& part : plane->hitParts) {
+            if (!part || !shootable(*part)) continue;
+            const glm::vec3 position = part->transform().position();
+            if (!onScreen(camera->worldToScreenPoint(position))) continue;
+            float score = glm::distance(centre, position);
+            if (score >= game.shotRange) score += game.shotRange * 10.0f;
+            if (part == target_) score *= kKeepTargetShare;
+            if (score < bestScore) {
+                bestScore = score;
+                best = part.get();
+            }
+        }
+    }
+    return eng::Ref<HitPart>(best);
+}
+
+// Moves the finger so that the crosshair closes on the point; true once it is on it.
+bool Autoplay::aimAt(const GameManager& game, const glm::vec3& world) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera || !game.crosshairPosition) return false;
+    const glm::vec3 crosshair = camera->worldToScreenPoint(game.crosshairPosition->transform().position());
+    const glm::vec3 aim = camera->worldToScreenPoint(world);
+    const glm::vec2 error = glm::vec2(aim) - glm::vec2(crosshair);
+    glm::vec2 step = error * kAimGain;
+    const float length = glm::length(step);
+    if (length > kMaxAimStep) step *= kMaxAimStep / length;
+    moveTo(pointer_ + step);
+    if (levelFrames_ % 10 == 0) std::fprintf(stderr, "AIM cross %.0f,%.0f aim %.0f,%.0f z %.0f err %.0f,%.0f\n", crosshair.x, crosshair.y, aim.x, aim.y, aim.z, error.x, error.y);
+    return glm::length(error) < screenSize().x * 0.02f;
+}
+
+void Autoplay::passScreens() {
+    const UIManager& ui = *UIManager::instance;
+    for (const eng::Ref<eng::GameObject>* screen : {&ui.victory, &ui.defeat, &ui.unlock, &ui.chest, &ui.shop}) {
+        if (*screen && (*screen)->activeInHierarchy()) {
+            tapButtonIn(**screen);
+            return;
+        }
+    }
+}
+
+// A tap is a press one frame and a release the next, on the first button of the screen that a tap
+// at its middle would reach.
+void Autoplay::tapButtonIn(eng::GameObject& screen) {
+    if (held_) {
+        release();
+        waitFrames_ = kBetweenTapsFrames;
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    for (eng::Button* button : screen.getComponentsInChildren<eng::Button>()) {
+        if (!button->interactable) continue;
+        const auto* rect = button->gameObject().getComponent<eng::RectTransform>();
+        if (!rect) continue;
+        const glm::vec2 middle = rect->screenRect().center();
+        if (eng::EventSystem::buttonAt(middle) != button) continue;
+        press(middle);
+        return;
+    }
+}
+
+void Autoplay::press(glm::vec2 at) {
+    input_->pointerDown(at.x, at.y);
+    pointer_ = at;
+    held_ = true;
+}
+
+void Autoplay::moveTo(glm::vec2 at) {
+    if (!held_) return;
+    input_->pointerMove(at.x, at.y);
+    pointer_ = at;
+}
+
+void Autoplay::release() {
+    if (!held_) return;
+    input_->pointerUp(pointer_.x, pointer_.y);
+    held_ = false;
+}
+
+int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) {
+    Autoplay bot(engine);
+    const bool screenshot = !options.screenshotFile.empty();
+    // Without a number of levels the bot plays as long as a headless run lasts.
+    const long long frames = options.frames.value_or(screenshot ? kDefaultScreenshotFrame : options.levels ? -1 : kDefaultFrames);
+    const size_t levels = options.levels ? static_cast<size_t>(std::max(0, *options.levels)) : 0;
+    size_t printed = 0;
+    long long settling = 0;
+    int exitCode = 0;
+
+    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (engine.quitRequested()) break;
+        engine.step();
+        bot.think();
+        for (; printed < bot.results().size(); ++printed) out << Autoplay::describe(bot.results()[printed]) << '\n';
+        if (options.levels && bot.results().size() >= levels) {
+            if (bot.nextLevelLoaded() || ++settling > kSettleFrames) break;
+        }
+        if (bot.framesInLevel() > kStalledLevelFrames) {
+            out << "autoplay: level " << bot.results().size() + 1 << " stalled after " << bot.framesInLevel()
+                << " frames\n";
+            exitCode = 1;
+            break;
+        }
+    }
+    out.flush();
+
+    if (screenshot && !eng::renderScreenshot(engine, options.screenshotFile, 0)) exitCode = 1;
+    if (!options.levels) return exitCode;
+
+    int won = 0, lost = 0, kills = 0, coins = 0;
+    long long playFrames = 0;
+    for (const Autoplay::LevelResult& r : bot.results()) {
+        (r.won ? won : lost) += 1;
+        kills += r.kills;
+        coins += r.coins;
+        playFrames += r.frames;
+    }
+    Save saved;
+    const bool readable = static_cast<bool>(eng::Json::read(eng::PreferencesStore::current().getString("save"), saved));
+    const int before = bot.results().empty() ? saved.levelCount : bot.results().front().level - 1;
+    out << "total  levels " << bot.results().size() << "  won " << won << "  lost " << lost << "  kills " << kills
+        << "  coins " << coins << "  frames " << playFrames << "  saved levelCount " << saved.levelCount << '\n';
+    if (!readable || saved.levelCount != before + won) {
+        out << "autoplay: the saved levelCount " << saved.levelCount << " disagrees with " << before << " + " << won
+            << " levels won\n";
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
+int runAutoplay(eng::Engine& engine, const Options& options) { return runAutoplay(engine, options, std::cout); }
+
+}  // namespace app

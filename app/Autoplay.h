@@ -1,0 +1,95 @@
+// app/Autoplay: the bot that plays Deck Gun through the same input path as a person.
+// Owns its scripted input source (installed on the engine's Input) and the record of the levels it
+// has played. Between two frames it looks at the scene, as a player looks at the screen, and pushes
+// the next frame's pointer: a drag that starts the level, the aim dragged onto an enemy part and held
+// while the crosshair is on it, taps on the buttons of the screens after a level.
+// It never sets game state: what the drag and the taps do is the game's.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "app/CommandLine.h"
+#include "platform/core/Ref.h"
+
+class GameManager;
+class HitPart;
+namespace eng {
+class Button;
+class Engine;
+class GameObject;
+class ScriptedInput;
+}  // namespace eng
+
+namespace app {
+
+class Autoplay {
+public:
+    struct LevelResult {
+        std::int32_t level = 0;  // the level number shown to the player (levels won before it + 1)
+        std::string mission;
+        bool won = false;
+        std::int32_t kills = 0;
+        std::int32_t coins = 0;  // earned in the level
+        long long frames = 0;    // from the start of play to the end screen
+        float shipHealth = 0.0f;
+    };
+
+    explicit Autoplay(eng::Engine& engine);
+
+    // Looks at the frame just stepped and pushes the input of the next one.
+    void think();
+    const std::vector<LevelResult>& results() const { return results_; }
+    // Frames since the current level was set up and not yet ended; 0 between levels.
+    long long framesInLevel() const { return levelFrames_; }
+    // The level now being played has loaded since the last result (or there was none yet).
+    bool nextLevelLoaded() const;
+
+    static std::string describe(const LevelResult& result);
+
+private:
+    enum class Phase { Waiting, Starting, Playing, Ended };
+
+    void followLevel(const GameManager& game);
+    void startLevel(const GameManager& game);
+    void play(const GameManager& game);
+    void passScreens();
+    eng::Ref<HitPart> chooseTarget(const GameManager& game) const;
+    bool aimAt(const GameManager& game, const glm::vec3& world);
+    void tapButtonIn(eng::GameObject& screen);
+    void press(glm::vec2 at);
+    void moveTo(glm::vec2 at);
+    void release();
+
+    eng::Engine& engine_;
+    eng::ScriptedInput* input_ = nullptr;
+
+    eng::Ref<GameManager> game_;  // the level being followed
+    Phase phase_ = Phase::Waiting;
+    std::int32_t level_ = 0;
+    std::string mission_;
+    long long levelFrames_ = 0;
+    long long playFrames_ = 0;
+    long long waitFrames_ = 0;  // frames to let pass before the next tap or drag
+    bool held_ = false;
+    glm::vec2 pointer_{0.0f};
+    eng::Ref<HitPart> target_;
+    glm::vec3 lastTargetPosition_{0.0f};
+    bool lastTargetKnown_ = false;
+    std::vector<LevelResult> results_;
+    int loadsAtResult_ = -1;
+};
+
+// --autoplay: the bot plays until --levels N levels have ended (each one reported on `out` as it
+// ends, then a total line), or --frames N frames have passed; with --screenshot it stops at
+// --frames (60 by default) and saves the picture. Exit 0; 1 when a level stalls, the picture cannot
+// be made or the saved progress disagrees with the levels won.
+int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out);
+int runAutoplay(eng::Engine& engine, const Options& options);
+
+}  // namespace app
