@@ -81,9 +81,10 @@ eng::Mesh envelope(float z0, float z1) {
 
 // A gun turret: a dome with its barrel along +z; the whole turret is the gun point that swings.
 eng::Mesh turret() {
-    eng::Mesh mesh = MeshKit::sphere(0.9f, 1, P::cream);
-    mesh.append(MeshKit::cylinder(0.95f, 0.3f, 8, P::navy), at({0.0f, -0.3f, 0.0f}));
-    mesh.append(MeshKit::cylinder(0.18f, 2.2f, 6, P::darkGrey), at({0.0f, 0.1f, 1.4f}, {90.0f, 0.0f, 0.0f}));
+    eng::Mesh mesh = MeshKit::sphere(1.5f, 1, P::cream);
+    mesh.append(MeshKit::cylinder(1.6f, 0.5f, 8, P::navy), at({0.0f, -0.5f, 0.0f}));
+    mesh.append(MeshKit::cylinder(0.3f, 3.6f, 6, P::darkGrey), at({-0.45f, 0.2f, 2.2f}, {90.0f, 0.0f, 0.0f}));
+    mesh.append(MeshKit::cylinder(0.3f, 3.6f, 6, P::darkGrey), at({0.45f, 0.2f, 2.2f}, {90.0f, 0.0f, 0.0f}));
     return mesh;
 }
 
@@ -104,8 +105,8 @@ eng::Mesh fins() {
 }
 
 eng::Mesh enginePod() {
-    eng::Mesh mesh = MeshKit::cylinder(0.9f, 3.4f, 8, P::navy);
-    mesh.append(MeshKit::cone(0.9f, 1.2f, 8, P::navy), at({0.0f, 1.7f, 0.0f}));
+    eng::Mesh mesh = MeshKit::cylinder(1.3f, 4.6f, 8, P::navy);
+    mesh.append(MeshKit::cone(1.3f, 1.6f, 8, P::yellow), at({0.0f, 2.3f, 0.0f}));
     eng::Mesh turned;
     turned.append(mesh, at({}, {90.0f, 0.0f, 0.0f}));
     return turned;
@@ -124,10 +125,10 @@ const Meshes& meshes() {
         EnemyKit::flat(gondola()),
         EnemyKit::flat(fins()),
         EnemyKit::flat(enginePod()),
-        EnemyKit::flat(MeshKit::propeller(1.6f, 3, P::darkGrey, P::yellow)),
+        EnemyKit::flat(MeshKit::propeller(2.2f, 3, P::darkGrey, P::yellow)),
         EnemyKit::flat(MeshKit::sphere(3.2f, 0, P::purple)),
         EnemyKit::flat(MeshKit::box({0.6f, 0.6f, 9.0f}, P::darkGrey)),
-        EnemyKit::flat(MeshKit::box({0.7f, 0.7f, 40.0f}, P::darkGrey)),
+        EnemyKit::flat(MeshKit::box({0.7f, 0.7f, 26.0f}, P::darkGrey)),
     };
     return built;
 }
@@ -199,6 +200,7 @@ eng::GameObject* buildAirShip() {
     const Meshes& m = meshes();
 
     eng::GameObject* root = eng::GameObject::create(enemy::kAirShip);
+    root->transform().setLocalScale(glm::vec3(T::kAirshipScale));
     auto* ship = root->addComponent<AirShip>();
     ship->isBoss = true;
     ship->speed = T::kAirshipSpeed;
@@ -211,20 +213,20 @@ eng::GameObject* buildAirShip() {
     flight->addClip(circleFlight());
     ship->animator = flight;
 
-    EnemyKit::model("Keel", root, m.keel, {0.0f, -6.0f, 0.0f});
+    EnemyKit::model("Keel", root, m.keel, {0.0f, -5.0f, 0.0f});
     HitPart* bow = section(*ship, "Bow", root, kBowCut, kHalfLength, T::kAirshipSectionHealth, m.bow);
     HitPart* midship = section(*ship, "Midship", root, kSternCut, kBowCut, T::kAirshipSectionHealth, m.midship);
     HitPart* stern = section(*ship, "Stern", root, -kHalfLength, kSternCut, T::kAirshipTailHealth, m.stern);
 
-    addTurret(*ship, "BowTurret", *bow, {0.0f, radiusAt(14.0f) + 0.2f, -2.0f}, {});
-    addTurret(*ship, "TopTurret", *midship, {0.0f, kRadius + 0.2f, 2.0f}, {});
+    addTurret(*ship, "BowTurret", *bow, {0.0f, radiusAt(14.0f) + 0.6f, -2.0f}, {});
+    addTurret(*ship, "TopTurret", *midship, {0.0f, kRadius + 0.6f, 2.0f}, {});
     EnemyKit::model("Gondola", &midship->gameObject(), m.gondola, {0.0f, -8.2f, 0.0f});
-    addTurret(*ship, "GondolaGun", *midship, {0.0f, -9.6f, 3.0f}, {0.0f, 0.0f, 180.0f});
-    addTurret(*ship, "SternTurret", *stern, {0.0f, radiusAt(-13.0f) + 0.2f, 3.0f}, {0.0f, 180.0f, 0.0f});
+    addTurret(*ship, "GondolaGun", *midship, {0.0f, -10.2f, 3.0f}, {0.0f, 0.0f, 180.0f});
+    addTurret(*ship, "SternTurret", *stern, {0.0f, radiusAt(-13.0f) + 0.6f, 3.0f}, {0.0f, 180.0f, 0.0f});
     EnemyKit::model("Fins", &stern->gameObject(), m.fins, {0.0f, 0.0f, -2.0f});
     for (float side : {-1.0f, 1.0f}) {
-        EnemyKit::model(side < 0.0f ? "LeftPod" : "RightPod", &stern->gameObject(), m.pod, {side * 7.0f, -3.0f, 2.0f});
-        EnemyKit::propeller(*ship, "Propeller", &stern->gameObject(), m.propeller, {side * 7.0f, -3.0f, -0.4f},
+        EnemyKit::model(side < 0.0f ? "LeftPod" : "RightPod", &stern->gameObject(), m.pod, {side * 7.5f, -3.0f, 2.0f});
+        EnemyKit::propeller(*ship, "Propeller", &stern->gameObject(), m.propeller, {side * 7.5f, -3.0f, -0.5f},
                             {0.0f, 180.0f, 0.0f});
     }
     EnemyKit::wreck(*ship, {

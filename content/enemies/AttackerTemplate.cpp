@@ -57,6 +57,7 @@ Meshes meshesFor(const Paint& paint) {
 
 eng::GameObject* buildFighter(const char* name, const Meshes& meshes, bool turnBack) {
     eng::GameObject* root = eng::GameObject::create(name);
+    root->transform().setLocalScale(glm::vec3(T::kFighterScale));
     auto* plane = root->addComponent<Attacker>();
     plane->turnBack = turnBack;
     plane->speed = T::kFighterSpeed;

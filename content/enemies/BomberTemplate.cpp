@@ -64,6 +64,7 @@ eng::GameObject* buildBomber() {
     static const std::shared_ptr<eng::Mesh> engineChunk = EnemyKit::flat(MeshKit::cylinder(0.55f, 2.2f, 7, P::green));
 
     eng::GameObject* root = eng::GameObject::create(enemy::kBomber);
+    root->transform().setLocalScale(glm::vec3(T::kBomberScale));
     auto* plane = root->addComponent<Bomber>();
     plane->speed = T::kBomberSpeed;
     plane->money = T::kBomberMoney;

@@ -7,6 +7,13 @@
 
 namespace content::tuning::enemies {
 
+// Each kind's model is drawn at this size: big enough to read and to hit on a phone at 125 units.
+inline constexpr float kFighterScale = 1.5f;
+inline constexpr float kBomberScale = 1.4f;
+inline constexpr float kKamikazeScale = 1.5f;
+inline constexpr float kHelicopterScale = 1.3f;
+inline constexpr float kAirshipScale = 1.2f;
+
 // Fighter: dives and strafes; the turning-back one curves round to where it came in.
 inline constexpr float kFighterSpeed = 34.0f;
 inline constexpr float kFighterFireRate = 2.5f;

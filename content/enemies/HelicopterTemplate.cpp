@@ -43,10 +43,18 @@ eng::Mesh tail() {
     return mesh;
 }
 
+// Four long blades in the xy plane round a small hub along z: it spins about z like any propeller.
+eng::Mesh rotor() {
+    eng::Mesh mesh = MeshKit::box({10.4f, 0.45f, 0.08f}, P::darkGrey);
+    mesh.append(MeshKit::box({0.45f, 10.4f, 0.08f}, P::darkGrey));
+    mesh.append(MeshKit::cylinder(0.4f, 0.35f, 8, P::navy), at({}, {90.0f, 0.0f, 0.0f}));
+    return mesh;
+}
+
 eng::GameObject* buildHelicopter() {
     static const std::shared_ptr<eng::Mesh> cabinMesh = EnemyKit::flat(cabin());
     static const std::shared_ptr<eng::Mesh> tailMesh = EnemyKit::flat(tail());
-    static const std::shared_ptr<eng::Mesh> mainRotor = EnemyKit::flat(MeshKit::propeller(5.2f, 4, P::darkGrey, P::navy));
+    static const std::shared_ptr<eng::Mesh> mainRotor = EnemyKit::flat(rotor());
     static const std::shared_ptr<eng::Mesh> tailRotor = EnemyKit::flat(MeshKit::propeller(0.9f, 3, P::darkGrey, P::yellow));
     static const std::shared_ptr<eng::Mesh> cabinChunk = EnemyKit::flat(MeshKit::sphere(1.3f, 0, P::yellow));
     static const std::shared_ptr<eng::Mesh> boomChunk = EnemyKit::flat(MeshKit::cone(0.55f, 4.0f, 6, P::navy));
@@ -54,6 +62,7 @@ eng::GameObject* buildHelicopter() {
     static const eng::Template bullet = EnemyKit::bulletTemplate("HelicopterBullet", T::kBulletDamage, T::kBulletSpeed);
 
     eng::GameObject* root = eng::GameObject::create(enemy::kHelicopter);
+    root->transform().setLocalScale(glm::vec3(T::kHelicopterScale));
     auto* heli = root->addComponent<Helicopter>();
     heli->speed = T::kHelicopterSpeed;
     heli->fireRate = T::kHelicopterFireRate;

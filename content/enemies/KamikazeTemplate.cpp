@@ -42,6 +42,7 @@ eng::GameObject* buildKamikaze() {
     static const std::shared_ptr<eng::Mesh> wing = EnemyKit::flat(MeshKit::wing(2.4f, 1.8f, 0.7f, 0.2f, 1.4f, P::white));
 
     eng::GameObject* root = eng::GameObject::create(enemy::kKamikaze);
+    root->transform().setLocalScale(glm::vec3(T::kKamikazeScale));
     auto* plane = root->addComponent<Kamikaze>();
     plane->speed = T::kKamikazeSpeed;
     plane->money = T::kKamikazeMoney;
