@@ -78,7 +78,9 @@ GlProgram::GlProgram(GLuint id) : id_(id) {
     u.crestColor = at("uCrestColor");
     u.horizonColor = at("uHorizonColor");
     u.sunColor = at("uSunColor");
-    u.invViewProj = at("uInvViewProj");
+    u.viewToWorld = at("uViewToWorld");
+    u.halfExtent = at("uHalfExtent");
+    u.textured = at("uTextured");
     u.zenithColor = at("uZenithColor");
     u.groundColor = at("uGroundColor");
     u.sunDir = at("uSunDir");

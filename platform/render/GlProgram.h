@@ -17,7 +17,8 @@ struct GlUniforms {
     GLint color = -1, mainTex = -1, lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1;
     GLint cameraPos = -1, fogColor = -1, fogRange = -1, rimColor = -1, rimParams = -1;
     GLint deepColor = -1, crestColor = -1, horizonColor = -1, sunColor = -1;
-    GLint invViewProj = -1, zenithColor = -1, groundColor = -1, sunDir = -1, sunCos = -1, hasSun = -1;
+    GLint viewToWorld = -1, halfExtent = -1, textured = -1;
+    GLint zenithColor = -1, groundColor = -1, sunDir = -1, sunCos = -1, hasSun = -1;
     GLint round = -1, screen = -1;
 };
 

@@ -20,6 +20,8 @@ namespace eng {
 // What every draw of one camera shares.
 struct SceneRenderer::View {
     glm::mat4 viewProj{1.0f};
+    glm::mat3 viewToWorld{1.0f};
+    glm::vec2 halfExtent{0.0f};
     glm::vec4 planes[6];
     glm::vec3 eye{0.0f};
     glm::vec3 towardLight{0.0f, 1.0f, 0.0f};
@@ -147,6 +149,11 @@ void SceneRenderer::drawCamera(const Camera& camera, double now) {
     view.viewProj = camera.glProjectionMatrix() * camera.glViewMatrix();
     extractPlanes(view.viewProj, view.planes);
     view.eye = camera.transform().position();
+    view.viewToWorld = glm::mat3_cast(camera.transform().rotation());
+    if (!camera.orthographic) {
+        const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        view.halfExtent = {halfHeight * camera.aspect(), halfHeight};
+    }
     view.time = static_cast<float>(now);
     if (const DirectionalLight* light = DirectionalLight::current()) {
         view.towardLight = light->towardLight();
@@ -246,6 +253,7 @@ void SceneRenderer::drawMesh(const MeshRenderer& renderer, const View& view) {
     setVec3(u.horizonColor, view.sky ? view.sky->sky.horizonColor : view.fogColor);
     setVec3(u.sunColor, view.sky ? view.sky->sky.sunColor : view.lightColor);
 
+    if (u.textured >= 0) glUniform1f(u.textured, material.mainTexture ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(material.mainTexture.get(), true));
     glBindVertexArray(gpu.vao);
@@ -256,7 +264,8 @@ void SceneRenderer::drawSky(const View& view) {
     const SkySettings& s = view.sky->sky;
     const GlUniforms& u = sky_.uniforms();
     sky_.use();
-    setMat4(u.invViewProj, glm::inverse(view.viewProj));
+    if (u.viewToWorld >= 0) glUniformMatrix3fv(u.viewToWorld, 1, GL_FALSE, glm::value_ptr(view.viewToWorld));
+    if (u.halfExtent >= 0) glUniform2f(u.halfExtent, view.halfExtent.x, view.halfExtent.y);
     setVec3(u.zenithColor, s.zenithColor);
     setVec3(u.horizonColor, s.horizonColor);
     setVec3(u.groundColor, s.groundColor);

@@ -60,6 +60,7 @@ in float vHeight;
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform float uTextured;     // 0: no texture to look up (most models paint with vertex colours)
 uniform vec3 uLightDir;      // toward the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -89,7 +90,8 @@ vec3 ambient(vec3 n) {
 
 void main() {
     // Pictures are stored top row first; mesh uvs count v from the bottom.
-    vec4 albedo = uColor * vColor * texture(uMainTex, vec2(vUv.x, 1.0 - vUv.y));
+    vec4 albedo = uColor * vColor;
+    if (uTextured > 0.5) albedo *= texture(uMainTex, vec2(vUv.x, 1.0 - vUv.y));
     vec3 view = normalize(uCameraPos - vWorld);
 #if defined(UNLIT)
     vec3 color = albedo.rgb;
@@ -124,18 +126,20 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat3 uViewToWorld;  // the camera's rotation
+uniform vec2 uHalfExtent;   // half the view at depth 1; zero for an orthographic camera
+out vec3 vDirection;
 void main() {
-    // One triangle that covers the screen, on the far plane.
+    // One triangle that covers the screen, on the far plane. The view ray is linear across the
+    // screen before it is normalised, so the corners' rays interpolate exactly.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vDirection = uViewToWorld * vec3(p * uHalfExtent, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDirection;
 uniform vec3 uZenithColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
@@ -146,9 +150,7 @@ uniform float uHasSun;
 out vec4 fragColor;
 
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vDirection);
     vec3 color = dir.y >= 0.0 ? mix(uHorizonColor, uZenithColor, pow(dir.y, 0.55))
                               : mix(uHorizonColor, uGroundColor, clamp(-dir.y * 6.0, 0.0, 1.0));
     float s = dot(dir, uSunDir);

@@ -9,6 +9,7 @@
 #include "EngineFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Rotation.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
@@ -105,6 +106,22 @@ TEST_F(RendererTest, DrawsTheSkyAboveTheSeaAndObjectsInFront) {
     const glm::vec3 middle = pixel(picture, 90, 195);
     EXPECT_GT(middle.r, 0.9f) << "the crate straight ahead";
     EXPECT_LT(middle.g, 0.1f);
+}
+
+// The sun sits in the sky where the light comes from, opposite the way it shines.
+TEST_F(RendererTest, TheSkyShowsTheSunWhereTheLightComesFrom) {
+    const auto* sun = eng::DirectionalLight::current();
+    ASSERT_NE(sun, nullptr);
+    eng::Camera::main()->transform().setRotation(eng::Rotation::lookRotation(sun->towardLight()));
+    step();
+    eng::Image picture;
+    ASSERT_TRUE(renderer->renderPicture(picture));
+    const glm::vec3 sunColor = eng::Sky::material()->sky.sunColor;
+    const glm::vec3 centre = pixel(picture, 90, 195);
+    EXPECT_NEAR(centre.r, sunColor.r, 0.02f);
+    EXPECT_NEAR(centre.g, sunColor.g, 0.02f);
+    EXPECT_NEAR(centre.b, sunColor.b, 0.02f);
+    EXPECT_LT(pixel(picture, 90, 60).r, 0.9f) << "twenty degrees off, the sky is blue again";
 }
 
 TEST_F(RendererTest, CamerasDrawOnlyTheLayersOfTheirMask) {
