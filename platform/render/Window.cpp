@@ -114,9 +114,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    Log::info(std::string("render: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", video driver " +
-              SDL_GetCurrentVideoDriver());
+    static bool announced = false;
+    if (!announced) {
+        announced = true;
+        Log::info(std::string("render: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+                  reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", video driver " +
+                  SDL_GetCurrentVideoDriver());
+    }
     return std::unique_ptr<Window>(new Window(window, context));
 }
 
