@@ -158,13 +158,15 @@ private:
     void RestoreSecondChance();
     eng::GameObject* DropKey(const LoadManager& progress);
 
-    eng::GameObject* PopMarker(const eng::Template& marker, float grow, float growSeconds, float shrinkDelay,
-                               float shrinkSeconds);
+    eng::GameObject* PopMarker(const eng::Template& marker, std::vector<eng::Ref<eng::GameObject>>& made, float grow,
+                               float growSeconds, float shrinkDelay, float shrinkSeconds);
     void SailToNextLevel();
     void SlowGameTime();
 
     eng::Tween slowdown;            // the defeat's slowdown of game time
     float slowdownScale = -1.0f;    // the scale it wrote last; below 0 once it has given way
     eng::Ref<EnemyPlane> pendingBoss;  // the boss last brought in, until it joins planes
+    std::vector<eng::Ref<eng::GameObject>> hitMarkers;   // every hit marker made, shown or gone
+    std::vector<eng::Ref<eng::GameObject>> killMarkers;
     // ------------------------------------------------------------ end of the battle
 };

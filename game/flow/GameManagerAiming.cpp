@@ -206,7 +206,7 @@ bool GameManager::Targeting() {
 void GameManager::hit() {
     UIManager* ui = UIManager::instance.get();
     if (!ui) return;
-    eng::GameObject* marker = PopMarker(ui->hitMarker, 0.7f, 0.1f, 0.0f, 0.1f);
+    eng::GameObject* marker = PopMarker(ui->hitMarker, hitMarkers, 0.7f, 0.1f, 0.0f, 0.1f);
     const eng::Camera* camera = eng::Camera::main();
     auto* overlay = ui->gameObject().getComponent<eng::RectTransform>();
     if (!marker || !camera || !crosshairPosition || !overlay) return;

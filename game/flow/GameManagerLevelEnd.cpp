@@ -49,20 +49,34 @@ eng::Transform* moveCameraUnder(eng::GameObject& point, float seconds) {
 
 }  // namespace
 
-// The markers pop on the overlay: grow, then shrink and go. Quick successive ones overlap.
-eng::GameObject* GameManager::PopMarker(const eng::Template& marker, float grow, float growSeconds,
-                                        float shrinkDelay, float shrinkSeconds) {
+// The markers pop on the overlay: grow, then shrink and go. Quick successive ones overlap. A marker
+// that has gone is shown again for a later one rather than made anew, so steady fire makes nothing.
+eng::GameObject* GameManager::PopMarker(const eng::Template& marker, std::vector<eng::Ref<eng::GameObject>>& made,
+                                        float grow, float growSeconds, float shrinkDelay, float shrinkSeconds) {
     UIManager* ui = UIManager::instance.get();
     if (!ui || !marker) return nullptr;
-    eng::GameObject* copy = marker.instantiate(&ui->transform());
-    if (!copy) return nullptr;
+    eng::GameObject* copy = nullptr;
+    for (const eng::Ref<eng::GameObject>& candidate : made) {
+        if (candidate && !candidate->activeSelf()) {
+            copy = candidate.get();
+            // Back where the template stands, as a new copy would be.
+            const eng::Transform& original = marker.prototype()->transform();
+            copy->transform().setLocalPosition(original.localPosition());
+            copy->transform().setLocalRotation(original.localRotation());
+            break;
+        }
+    }
+    if (!copy) {
+        copy = marker.instantiate(&ui->transform());
+        if (!copy) return nullptr;
+        made.emplace_back(copy);
+    }
     copy->transform().setLocalScale(glm::vec3(0.0f));
     copy->setActive(true);
-    eng::Ref<eng::GameObject> ref(copy);
-    eng::Tweens::scale(copy->transform(), glm::vec3(grow), growSeconds).onComplete([ref, shrinkDelay, shrinkSeconds] {
-        if (!ref) return;
-        eng::Tweens::scale(ref->transform(), glm::vec3(0.0f), shrinkSeconds).setDelay(shrinkDelay).onComplete([ref] {
-            if (ref) eng::destroy(ref.get());
+    // A tween ends with its target, so its callbacks only ever see the marker alive.
+    eng::Tweens::scale(copy->transform(), glm::vec3(grow), growSeconds).onComplete([copy, shrinkDelay, shrinkSeconds] {
+        eng::Tweens::scale(copy->transform(), glm::vec3(0.0f), shrinkSeconds).setDelay(shrinkDelay).onComplete([copy] {
+            copy->setActive(false);
         });
     });
     return copy;
@@ -71,7 +85,7 @@ eng::GameObject* GameManager::PopMarker(const eng::Template& marker, float grow,
 void GameManager::killConfirmed() {
     UIManager* ui = UIManager::instance.get();
     if (!ui) return;
-    PopMarker(ui->deadConfirmed, 1.0f, 0.5f, 0.2f, 0.3f);
+    PopMarker(ui->deadConfirmed, killMarkers, 1.0f, 0.5f, 0.2f, 0.3f);
 }
 
 void GameManager::SecondChance() { isSecondChange = true; }

@@ -204,7 +204,8 @@ TEST_F(Aiming, AHitPopsAMarkerWhereTheCrosshairIsSeen) {
     auto markers = [this] {
         std::vector<eng::GameObject*> found;
         for (eng::Transform* child : ui->transform().children()) {
-            if (child->gameObject().name() == "HitMarker") found.push_back(&child->gameObject());
+            eng::GameObject& marker = child->gameObject();
+            if (marker.name() == "HitMarker" && marker.activeSelf()) found.push_back(&marker);
         }
         return found;
     };
@@ -220,7 +221,7 @@ TEST_F(Aiming, AHitPopsAMarkerWhereTheCrosshairIsSeen) {
     game->hit();
     EXPECT_EQ(markers().size(), 2u) << "quick hits overlap";
     float peak = 0.0f;
-    while (first) {
+    while (first->activeSelf()) {
         peak = std::max(peak, first->transform().localScale().x);
         step();
     }
@@ -228,6 +229,9 @@ TEST_F(Aiming, AHitPopsAMarkerWhereTheCrosshairIsSeen) {
     EXPECT_LT(eng::Time::time() - start, 0.25) << "grown and shrunk in 0.2 s";
     stepSeconds(0.1);
     EXPECT_TRUE(markers().empty()) << "each marker shrinks away and goes";
+    game->hit();
+    EXPECT_EQ(markers().size(), 1u);
+    EXPECT_EQ(markers().front(), first.get()) << "a marker that has gone serves the next hit";
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ namespace {
 
 using LevelEnd = BattleFixture;
 
-std::vector<eng::GameObject*> childrenNamed(eng::Transform& parent, const std::string& name) {
+// The markers of this name on show.
+std::vector<eng::GameObject*> shown(eng::Transform& parent, const std::string& name) {
     std::vector<eng::GameObject*> found;
     for (eng::Transform* child : parent.children()) {
-        if (child->gameObject().name() == name) found.push_back(&child->gameObject());
+        if (child->gameObject().name() == name && child->gameObject().activeSelf()) found.push_back(&child->gameObject());
     }
     return found;
 }
@@ -36,16 +37,16 @@ TEST_F(LevelEnd, EachKillPopsItsOwnMarker) {
     game->killConfirmed();
     stepSeconds(0.1);
     game->killConfirmed();
-    ASSERT_EQ(childrenNamed(ui->transform(), "DeadConfirmed").size(), 2u) << "two kills 0.1 s apart overlap";
-    eng::GameObject* first = childrenNamed(ui->transform(), "DeadConfirmed").front();
+    ASSERT_EQ(shown(ui->transform(), "DeadConfirmed").size(), 2u) << "two kills 0.1 s apart overlap";
+    eng::GameObject* first = shown(ui->transform(), "DeadConfirmed").front();
     stepSeconds(0.45);
     EXPECT_NEAR(first->transform().localScale().x, 1.0f, 0.02f) << "grown in half a second";
     stepSeconds(0.15);
     EXPECT_NEAR(first->transform().localScale().x, 1.0f, 0.02f) << "held for 0.2 s";
     stepSeconds(0.35);
-    EXPECT_EQ(childrenNamed(ui->transform(), "DeadConfirmed").size(), 1u) << "the first is gone after 1 s";
+    EXPECT_EQ(shown(ui->transform(), "DeadConfirmed").size(), 1u) << "the first is gone after 1 s";
     stepSeconds(0.15);
-    EXPECT_TRUE(childrenNamed(ui->transform(), "DeadConfirmed").empty());
+    EXPECT_TRUE(shown(ui->transform(), "DeadConfirmed").empty());
 }
 
 TEST_F(LevelEnd, AVictoryReportsTheLevelThenAdvancesAndSavesTheProgress) {
