@@ -14,6 +14,7 @@
 #include "game/flow/LoadManager.h"
 #include "game/flow/Save.h"
 #include "game/weapon/Bullet.h"
+#include "game/weapon/Gun.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/RectTransform.h"
@@ -51,6 +52,8 @@ constexpr long long kSettleFrames = 600;
 constexpr long long kStalledLevelFrames = 60LL * 60 * 10;
 constexpr long long kDefaultScreenshotFrame = 60;
 constexpr long long kDefaultFrames = 600;
+// How far along the line of sight the gun's shells are aimed.
+constexpr float kSightDepth = 100.0f;
 
 const char* missionName(Level::LevelType type) {
     switch (type) {
@@ -112,11 +115,6 @@ void Autoplay::think() {
         release();
     }
     followLevel(*game);
-    if (levelFrames_ % 60 == 1) {
-        std::fprintf(stderr, "DBG phase %d frames %lld started %d over %d planes %zu held %d ptr %.0f,%.0f target %d shot %d health %.0f\n",
-                     (int)phase_, levelFrames_, game->gameStarted, game->gameOver, game->planes.size(), held_, pointer_.x, pointer_.y,
-                     (bool)target_, game->shot, game->shipHealth);
-    }
 }
 
 void Autoplay::followLevel(const GameManager& game) {
@@ -211,7 +209,15 @@ void Autoplay::play(const GameManager& game) {
     if (!target) {
         target_.reset();
         lastTargetKnown_ = false;
-        release();
+        // Nobody in sight: turn toward the nearest enemy, wherever it is.
+        const eng::Ref<EnemyPlane> nearest = nearestEnemy(game);
+        if (!nearest) {
+            release();
+        } else if (!held_) {
+            press(screenCentre());
+        } else {
+            turnToward(game, nearest->transform().position());
+        }
         return;
     }
     if (target != target_) {
@@ -232,9 +238,7 @@ void Autoplay::play(const GameManager& game) {
     lastTargetKnown_ = true;
     float flight = 0.0f;
     if (const Bullet* bullet = game.bulletPrefab ? game.bulletPrefab.prototypeComponent<Bullet>() : nullptr) {
-        if (bullet->bulletSpeed > 0.0f && game.crosshairPosition) {
-            flight = glm::distance(game.crosshairPosition->transform().position(), position) / bullet->bulletSpeed;
-        }
+        if (bullet->bulletSpeed > 0.0f) flight = glm::distance(muzzlePosition(game), position) / bullet->bulletSpeed;
     }
     aimAt(game, position + velocity * flight);
 }
@@ -265,19 +269,76 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
     return eng::Ref<HitPart>(best);
 }
 
-// Moves the finger so that the crosshair closes on the point; true once it is on it.
-bool Autoplay::aimAt(const GameManager& game, const glm::vec3& world) {
+// The shells leave the muzzle toward the point of the line of sight 100 ahead of the camera, so the
+// crosshair goes where the line from the muzzle through the target crosses that depth.
+glm::vec3 Autoplay::sightPointFor(const GameManager& game, const glm::vec3& world) const {
     const eng::Camera* camera = eng::Camera::main();
-    if (!camera || !game.crosshairPosition) return false;
+    const glm::vec3 muzzle = muzzlePosition(game);
+    const float muzzleDepth = camera->worldToScreenPoint(muzzle).z;
+    const float targetDepth = camera->worldToScreenPoint(world).z;
+    if (std::abs(targetDepth - muzzleDepth) < 1.0f) return world;
+    const float t = (kSightDepth - muzzleDepth) / (targetDepth - muzzleDepth);
+    return muzzle + (world - muzzle) * t;
+}
+
+glm::vec3 Autoplay::muzzlePosition(const GameManager& game) const {
+    for (const eng::Ref<eng::GameObject>& model : game.goGuns) {
+        if (!model || !model->activeInHierarchy()) continue;
+        const Gun* gun = model->getComponent<Gun>();
+        if (!gun) break;
+        glm::vec3 sum{0.0f};
+        int count = 0;
+        for (const GameManager::Guns& barrel : gun->guns) {
+            if (!barrel.muzzle) continue;
+            sum += barrel.muzzle->transform().position();
+            ++count;
+        }
+        if (count > 0) return sum / static_cast<float>(count);
+        break;
+    }
+    return game.crosshairPosition ? game.crosshairPosition->transform().position() : glm::vec3(0.0f);
+}
+
+// Moves the finger so that the crosshair closes on the point.
+void Autoplay::aimAt(const GameManager& game, const glm::vec3& world) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera || !game.crosshairPosition) return;
     const glm::vec3 crosshair = camera->worldToScreenPoint(game.crosshairPosition->transform().position());
-    const glm::vec3 aim = camera->worldToScreenPoint(world);
+    const glm::vec3 aim = camera->worldToScreenPoint(sightPointFor(game, world));
     const glm::vec2 error = glm::vec2(aim) - glm::vec2(crosshair);
     glm::vec2 step = error * kAimGain;
     const float length = glm::length(step);
     if (length > kMaxAimStep) step *= kMaxAimStep / length;
     moveTo(pointer_ + step);
-    if (levelFrames_ % 10 == 0) std::fprintf(stderr, "AIM cross %.0f,%.0f aim %.0f,%.0f z %.0f err %.0f,%.0f\n", crosshair.x, crosshair.y, aim.x, aim.y, aim.z, error.x, error.y);
-    return glm::length(error) < screenSize().x * 0.02f;
+}
+
+eng::Ref<EnemyPlane> Autoplay::nearestEnemy(const GameManager& game) const {
+    if (!game.bombingPoint) return {};
+    const glm::vec3 centre = game.bombingPoint->transform().position();
+    EnemyPlane* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const eng::Ref<EnemyPlane>& plane : game.planes) {
+        if (!plane || plane->isDead) continue;
+        const float distance = glm::distance(centre, plane->transform().position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = plane.get();
+        }
+    }
+    return eng::Ref<EnemyPlane>(best);
+}
+
+// Drags sideways by the turn the aim still needs toward the point: a drag across the whole screen
+// turns it by mouseSensivity degrees.
+void Autoplay::turnToward(const GameManager& game, const glm::vec3& world) {
+    if (!game.targetRotator || game.mouseSensivity <= 0.0f) return;
+    const eng::Transform& aim = game.targetRotator->transform();
+    const glm::vec3 local = aim.parent() ? aim.parent()->inverseTransformPoint(world) - aim.localPosition() : world;
+    const float wanted = glm::degrees(std::atan2(local.x, local.z));
+    float current = aim.localEulerAngles().y;
+    if (current > 180.0f) current -= 360.0f;
+    const float step = glm::clamp((wanted - current) / game.mouseSensivity * screenSize().x, -kMaxAimStep, kMaxAimStep);
+    moveTo(pointer_ + glm::vec2(step, 0.0f));
 }
 
 void Autoplay::passScreens() {

@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "platform/core/Ref.h"
 
+class EnemyPlane;
 class GameManager;
 class HitPart;
 namespace eng {
@@ -60,7 +61,11 @@ private:
     void play(const GameManager& game);
     void passScreens();
     eng::Ref<HitPart> chooseTarget(const GameManager& game) const;
-    bool aimAt(const GameManager& game, const glm::vec3& world);
+    eng::Ref<EnemyPlane> nearestEnemy(const GameManager& game) const;
+    void aimAt(const GameManager& game, const glm::vec3& world);
+    glm::vec3 sightPointFor(const GameManager& game, const glm::vec3& world) const;
+    glm::vec3 muzzlePosition(const GameManager& game) const;
+    void turnToward(const GameManager& game, const glm::vec3& world);
     void tapButtonIn(eng::GameObject& screen);
     void press(glm::vec2 at);
     void moveTo(glm::vec2 at);

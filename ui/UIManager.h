@@ -1,34 +1,113 @@
-// ui/UIManager: the game's screens and the in-level display.
-// Owns the screen roots and the HUD of this load; holds no progress of its own.
-// Registers at creation as the single instance of this load; a second copy removes its component.
-// The level set-up asks it for the mission display, the level start for the HUD.
+// ui/UIManager: the game's screens and the in-level display (HUD).
+// Owns the screen roots, the HUD's texts, icons and bars, and the target icons made for this level;
+// holds no progress of its own: what it shows comes from LoadManager and GameManager.
+// Made with every load of the game scene: the start screen shows before the first frame, the level
+// set-up fills the mission display, the HUD follows the level every frame. The screens' own steps
+// (claim, second chance, shop, chest room, unlock offer) are theirs; every path ends in Restart.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
+#include "platform/tween/Tween.h"
+#include "services/CallbackTarget.h"
 
-class UIManager : public eng::Component {
+class BossHealthbar;
+class Target;
+class UIChest;
+namespace eng {
+class Button;
+class Text;
+class UIImage;
+}  // namespace eng
+
+class UIManager : public eng::Component, public Nuvoro::CallbackTarget {
 public:
     static inline eng::Ref<UIManager> instance;
 
+    eng::Ref<eng::GameObject> victory;
+    eng::Ref<eng::GameObject> defeat;
+    eng::Ref<eng::GameObject> unlock;
+    eng::Ref<eng::GameObject> shop;
+    eng::Ref<eng::GameObject> chest;
+    eng::Ref<eng::GameObject> goShopButton;
+    eng::Ref<eng::GameObject> goDrag2Play;
+    eng::Ref<eng::GameObject> goShopRemark;
+    eng::Ref<eng::GameObject> goEnergyBar;
+    eng::Ref<eng::GameObject> goTargets;  // the row the target icons are made in
+    eng::Ref<eng::GameObject> goPath;
+    eng::Ref<eng::GameObject> goKeys;
+    eng::Ref<eng::GameObject> goSettings;
+    eng::Ref<eng::GameObject> goMissionCount;
+    eng::Ref<UIChest> uiChest;
+    eng::Template targetUI;      // one target icon, a Target
+    eng::Template aimTargetUI;   // the marker each hit part copies
+    eng::Template victorySkull;  // one skull of the victory screen
+    eng::Ref<eng::GameObject> goBonusRewarded;
+    eng::Ref<eng::Text> victoryKillAmount;
+    eng::Ref<eng::Text> startPlayText;
+    eng::Ref<eng::Button> startButton;
+    eng::Template hitMarker;      // copied under this overlay at each hit
+    eng::Ref<eng::GameObject> ingameUI;
+    eng::Template deadConfirmed;  // copied under this overlay at each kill
+    eng::Ref<eng::Text> missionName;
+    eng::Ref<eng::Text> enemyLeft;
+    eng::Ref<eng::Text> missionCount;
+    eng::Ref<eng::Text> killedCount;
+    eng::Ref<eng::UIImage> health;
+    std::vector<eng::Ref<Target>> targets;
+    eng::Ref<BossHealthbar> bossHealthbar;
+    // Where the copies of victorySkull go: the victory screen's row of skulls.
+    eng::Ref<eng::GameObject> victorySkulls;
+
+    // The start screen; the flag does not change what is shown.
+    void ShowStart(bool firstTime);
     // Start prompt, mission title, target icons and boss bar for the level just set up.
     void UpdateUI();
     // Hides the start screen and shows the HUD.
     void ShowGame();
-
-    // The screens and overlay pieces the end of a level and the aiming use.
-    eng::Ref<eng::GameObject> victory;
-    eng::Ref<eng::GameObject> defeat;
-    eng::Ref<eng::GameObject> shop;
-    eng::Ref<eng::GameObject> ingameUI;
-    eng::Template hitMarker;      // copied under this overlay at each hit
-    eng::Template deadConfirmed;  // copied under this overlay at each kill
-    // Opens the victory screen, or the defeat screen with its second chance.
+    // The end of a level: the victory screen with its kill count, or the defeat screen.
     void ShowVictory();
     void ShowFail();
+    void ShowShop();
+    void ShowChest();
+    void ShowUnlock();
+    // Leaves for the next level: the scene and the saved progress are loaded again.
+    void Restart();
+    // The start screen's bonus button: a rewarded video for a bonus level right away.
+    void OnTapBonusRewarded();
+    void OnCallBackBonusRewarded(bool isRewarded);
+    void ShowCrossPromo();
+    void HideCrossPromo();
+    // The price of the next coin unlock in the shop.
+    std::int32_t CalculateMinUnlockMoney() const;
 
 protected:
-    void awake() override;
+    void awake() override;   // the single instance; the screens closed, the play hint shown
+    void start() override;   // the start screen
+    void update() override;  // the HUD follows the level
+
+private:
+    void UpdateDeadMarks();
+    void UpdateMissionTexts();
+    void UpdateBossBar();
+    void ConnectBoss();  // the first boss among the planes, if any, takes the bar
+    // "Destroy" and a line per required kind: all of them, or only those still to be destroyed.
+    void WriteDestroyList(std::string& out, bool remainingOnly) const;
+    std::int32_t KilledOfRequiredKinds() const;
+    static void SetActive(const eng::Ref<eng::GameObject>& object, bool active);
+
+    eng::Tween bonusPulse;
+    eng::Tween promptPulse;
+    bool restarting = false;
+    // What the HUD last wrote, so its texts are laid out again only when the level moves on.
+    std::int32_t shownTally = -1;
+    std::int32_t shownPlanes = -1;
+    std::int32_t shownMission = -1;
+    std::string destroyText;
 };

@@ -1,12 +1,14 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/GameTuning.h"
+#include "content/battle/BattleScene.h"
 #include "content/kit/Palette.h"
 #include "content/levels/DefaultLevels.h"
 #include "content/levels/EnemyTable.h"
 #include "content/scenes/Looks.h"
 #include "content/scenes/MapTemplates.h"
 #include "content/scenes/ShipBuilder.h"
+#include "content/ui/UiBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
 #include "game/progress/MapManager.h"
@@ -14,7 +16,6 @@
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
-#include "ui/UIManager.h"
 
 namespace content {
 namespace {
@@ -70,7 +71,7 @@ void buildGameScene(bool toony) {
     GameManager* game = buildShip(looks);
     buildCameras(*game);
     buildMap(toony);
-    eng::GameObject::create("UIManager")->addComponent<UIManager>();
+    battle::equipGameScene(*game, ui::buildUi());
 }
 
 }  // namespace content

@@ -1,0 +1,160 @@
+#include "content/ui/StartScreenBuilder.h"
+
+#include "content/kit/Palette.h"
+#include "content/kit/SpriteKit.h"
+#include "content/ui/UiKit.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/Settings.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UIImage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/Tweens.h"
+#include "ui/UIManager.h"
+#include "ui/path/UIPath.h"
+
+namespace content::ui {
+namespace {
+
+namespace P = Palette;
+
+constexpr glm::vec2 kSideButton{210.0f, 210.0f};
+constexpr float kSideButtonHeight = 260.0f;
+constexpr float kSideInset = 150.0f;
+constexpr float kBonusRestScale = 0.88f;
+constexpr float kArrowSwing = 26.0f;
+
+// An icon button: the glossy face, the icon over it and a caption under the icon.
+eng::Button* iconButton(const char* name, eng::GameObject* parent, const Place& place, const eng::Sprite& face,
+                        const eng::Sprite& icon, const char* caption, std::function<void()> onClick) {
+    eng::Button* button = ui::button(name, parent, place, face, "", 0, std::move(onClick));
+    eng::GameObject& object = button->gameObject();
+    const float iconSize = place.size.y * (caption[0] ? 0.62f : 0.72f);
+    const float iconLift = caption[0] ? place.size.y * 0.12f : place.size.y * 0.03f;
+    picture("Icon", &object, {anchor::centre, {0.0f, iconLift}, glm::vec2(iconSize)}, icon);
+    if (caption[0]) {
+        label("Caption", &object, {anchor::bottom, {0.0f, place.size.y * 0.2f}, {place.size.x, 60.0f}}, caption,
+              static_cast<int>(place.size.y * 0.2f));
+    }
+    return button;
+}
+
+void buildStartButton(UIManager& ui, eng::GameObject* screen) {
+    // The whole screen is the start button: in tap-to-play any tap away from the other buttons starts.
+    eng::GameObject* area = fill("StartButton", screen);
+    eng::UIImage* face = area->addComponent<eng::UIImage>();
+    face->color = glm::vec4(0.0f);
+    eng::Button* button = area->addComponent<eng::Button>();
+    button->targetGraphic = face;
+    button->onClick.addListener([] {
+        GameManager* game = GameManager::instance.get();
+        if (game && !game->gameStarted) game->StartGame();
+    });
+    ui.startButton = button;
+}
+
+void buildPath(UIManager& ui, eng::GameObject* screen) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::GameObject* path = node("Path", screen, {anchor::top, {0.0f, -88.0f}, {430.0f, 112.0f}});
+    eng::UIImage* ribbon = path->addComponent<eng::UIImage>();
+    ribbon->sprite = kit.buttonBlue;
+    ribbon->type = eng::UIImage::Type::Sliced;
+    ribbon->raycastTarget = false;
+    UIPath* badge = path->addComponent<UIPath>();
+    badge->lblLevel = label("Level", path, {anchor::centre, {0.0f, 6.0f}, {430.0f, 112.0f}}, "LEVEL 1", 64);
+    ui.goPath = path;
+}
+
+void buildSettings(UIManager& ui, eng::GameObject* screen) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::GameObject* holder = node("Settings", screen, {anchor::topLeft, {110.0f, -235.0f}, {140.0f, 140.0f}});
+    Settings* settings = holder->addComponent<Settings>();
+    settings->hapticEnabledIcon = kit.hapticOn;
+    settings->hapticDisabledIcon = kit.hapticOff;
+    settings->sprSound = {kit.soundOff, kit.soundOn};
+
+    // The two switches drop down under the gear while it is open.
+    eng::GameObject* panel = node("Switches", holder, {anchor::centre, {0.0f, -250.0f}, {150.0f, 330.0f}});
+    picture("Back", panel, {anchor::centre, {0.0f, 0.0f}, {150.0f, 330.0f}}, kit.panelDark);
+    eng::Ref<Settings> owner(settings);
+    eng::Button* sound = iconButton("Sound", panel, {anchor::centre, {0.0f, 78.0f}, {120.0f, 120.0f}}, kit.buttonGreen,
+                                    kit.soundOn, "", [owner] {
+                                        if (owner) owner->ChangeSound();
+                                    });
+    eng::Button* haptic = iconButton("Haptic", panel, {anchor::centre, {0.0f, -78.0f}, {120.0f, 120.0f}}, kit.buttonGreen,
+                                     kit.hapticOn, "", [owner] {
+                                         if (owner) owner->ChangeHaptic();
+                                     });
+    settings->imgSound = sound->gameObject().transform().getChild(0)->gameObject().getComponent<eng::UIImage>();
+    settings->hapticButton = haptic->gameObject().transform().getChild(0)->gameObject().getComponent<eng::UIImage>();
+    panel->setActive(false);
+
+    eng::Ref<eng::GameObject> switches(panel);
+    eng::Button* gear = iconButton("Gear", holder, {anchor::centre, {0.0f, 0.0f}, {140.0f, 140.0f}}, kit.buttonBlue,
+                                   kit.settings, "", [switches] {
+                                       if (switches) switches->setActive(!switches->activeSelf());
+                                   });
+    // The gear stays on top of its dropped-down switches.
+    gear->gameObject().transform().setAsLastSibling();
+    ui.goSettings = holder;
+}
+
+void buildShopButton(UIManager& ui, eng::GameObject* screen) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::Ref<UIManager> owner(&ui);
+    eng::Button* shop = iconButton("ShopButton", screen, {anchor::right, {-kSideInset, kSideButtonHeight}, kSideButton},
+                                   kit.buttonOrange, kit.shop, "SHOP", [owner] {
+                                       if (owner) owner->ShowShop();
+                                   });
+    eng::GameObject& object = shop->gameObject();
+    eng::UIImage* remark = picture("Remark", &object, {anchor::topRight, {-12.0f, -12.0f}, {78.0f, 78.0f}}, kit.circle, P::red);
+    label("Mark", &remark->gameObject(), {anchor::centre, {0.0f, 2.0f}, {78.0f, 78.0f}}, "!", 54);
+    remark->gameObject().setActive(false);
+    ui.goShopButton = &object;
+    ui.goShopRemark = &remark->gameObject();
+}
+
+void buildBonusButton(UIManager& ui, eng::GameObject* screen) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::Ref<UIManager> owner(&ui);
+    eng::Button* bonus = iconButton("BonusRewarded", screen, {anchor::left, {kSideInset, kSideButtonHeight}, kSideButton},
+                                    kit.buttonGreen, kit.gift, "BONUS", [owner] {
+                                        if (owner) owner->OnTapBonusRewarded();
+                                    });
+    eng::GameObject& object = bonus->gameObject();
+    // It pulses up to its full size from a little below it.
+    object.transform().setLocalScale(glm::vec3(kBonusRestScale));
+    picture("Video", &object, {anchor::topRight, {-14.0f, -14.0f}, {70.0f, 70.0f}}, kit.play, P::yellow);
+    object.setActive(false);
+    ui.goBonusRewarded = &object;
+}
+
+void buildPlayHint(UIManager& ui, eng::GameObject* screen) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::GameObject* hint = node("Drag2Play", screen, {anchor::bottom, {0.0f, 560.0f}, {1000.0f, 200.0f}});
+    ui.startPlayText = label("StartPlayText", hint, {anchor::centre, {0.0f, 0.0f}, {700.0f, 140.0f}}, "Drag To Play", 86);
+    for (const float side : {-1.0f, 1.0f}) {
+        eng::UIImage* arrow = picture("Arrow", hint, {anchor::centre, {side * 420.0f, 0.0f}, {110.0f, 110.0f}}, kit.play, P::yellow);
+        eng::Transform& t = arrow->transform();
+        t.setLocalScale({side, 1.0f, 1.0f});
+        eng::Tweens::localMoveX(t, t.localPosition().x + side * kArrowSwing, 0.45f)
+            .setEase(eng::Ease::InOutQuad)
+            .setLoops(-1, eng::LoopType::Yoyo);
+    }
+    ui.goDrag2Play = hint;
+}
+
+}  // namespace
+
+void buildStartScreen(UIManager& ui, eng::GameObject& root) {
+    eng::GameObject* screen = fill("StartScreen", &root);
+    buildStartButton(ui, screen);
+    buildPath(ui, screen);
+    buildSettings(ui, screen);
+    buildShopButton(ui, screen);
+    buildBonusButton(ui, screen);
+    buildPlayHint(ui, screen);
+}
+
+}  // namespace content::ui

@@ -1,0 +1,44 @@
+#include "content/ui/UiBuilder.h"
+
+#include "content/ui/EndScreensBuilder.h"
+#include "content/ui/HudBuilder.h"
+#include "content/ui/MarkerTemplates.h"
+#include "content/ui/StartScreenBuilder.h"
+#include "content/ui/UiKit.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/core/GameObject.h"
+#include "ui/UIManager.h"
+
+namespace content::ui {
+
+UIManager* buildUi() {
+    eng::GameObject::create("EventSystem")->addComponent<eng::EventSystem>();
+
+    eng::GameObject* root = eng::GameObject::create("UIManager");
+    root->addComponent<eng::RectTransform>();
+    root->addComponent<eng::Canvas>();
+    eng::CanvasScaler* scaler = root->addComponent<eng::CanvasScaler>();
+    scaler->referenceResolution = {1080.0f, 2340.0f};
+    scaler->matchWidthOrHeight = 0.0f;
+    setClickSource(root->addComponent<eng::AudioSource>());
+
+    UIManager* ui = root->addComponent<UIManager>();
+    ui->hitMarker = hitMarkerTemplate();
+    ui->deadConfirmed = killMarkerTemplate();
+    ui->aimTargetUI = aimTargetTemplate();
+    ui->targetUI = targetIconTemplate();
+    ui->victorySkull = victorySkullTemplate();
+
+    // Drawn in this order: the HUD under the start screen, the screens over both.
+    buildHud(*ui, *root);
+    buildCounters(*ui, *root);
+    buildStartScreen(*ui, *root);
+    buildEndScreens(*ui, *root);
+    return ui;
+}
+
+}  // namespace content::ui
