@@ -98,7 +98,9 @@ void ParticleSystem::update() {
 }
 
 void ParticleSystem::simulate(float dt) {
-    const glm::vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
+    glm::vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
+    // Particles that move with the object still fall toward the world's ground.
+    if (!worldSpace) gravity = glm::conjugate(transform().rotation()) * gravity;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;

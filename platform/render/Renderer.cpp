@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -79,7 +80,18 @@ void Renderer::render() {
     if (!drawScene(samples_)) return;
     present();
     window_->swap();
+    reportGlError();
     pace();
+}
+
+void Renderer::reportGlError() {
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR || glErrorReported_) return;
+    // Once: a wrong call repeats every frame, and one line says all there is to say.
+    glErrorReported_ = true;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(error));
+    Log::error(std::string("render: OpenGL reported error ") + code + " while drawing a frame");
 }
 
 void Renderer::present() {

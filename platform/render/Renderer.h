@@ -46,6 +46,7 @@ private:
     bool drawScene(int samples);
     void present();
     void pace();
+    void reportGlError();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Gpu> gpu_;
@@ -53,6 +54,7 @@ private:
     long long frame_ = 0;
     std::chrono::steady_clock::time_point nextFrame_{};
     int swapInterval_ = -1;
+    bool glErrorReported_ = false;
 };
 
 // Opens the window, installs the renderer and the window's live input source; false (logged) when
