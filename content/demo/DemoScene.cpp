@@ -327,7 +327,7 @@ void buildDemoScene(const DemoOptions& options) {
     sun->transform().setRotation(eng::Rotation::lookRotation(-glm::normalize(glm::vec3(0.45f, 0.65f, -0.6f))));
     sun->addComponent<eng::DirectionalLight>();
 
-    GameObject* sea = model("Sea", nullptr, MeshKit::share(MeshKit::seaPlane(1000.0f, 150, P::white)), looks.water);
+    GameObject* sea = model("Sea", nullptr, MeshKit::share(MeshKit::seaPlane(1000.0f, 100, P::white)), looks.water);
     sea->setLayer(eng::Layers::nameToLayer("Water"));
     sea->transform().setPosition({-60.0f, 0.0f, 0.0f});
 

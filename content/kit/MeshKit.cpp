@@ -234,7 +234,7 @@ eng::Mesh seaPlane(float halfSize, int cells, const glm::vec4& color) {
     // Fine near the middle, where the camera looks; coarse toward the horizon, where fog hides it.
     auto spread = [&](int i) {
         const float t = static_cast<float>(i) / static_cast<float>(cells) * 2.0f - 1.0f;
-        return halfSize * (0.12f * t + 0.88f * t * t * t);
+        return halfSize * (0.08f * t + 0.92f * t * t * t);
     };
     for (int iz = 0; iz < n; ++iz) {
         for (int ix = 0; ix < n; ++ix) mesh.positions.emplace_back(spread(ix), 0.0f, spread(iz));
