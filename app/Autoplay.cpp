@@ -40,10 +40,17 @@ constexpr long long kLookAtStartFrames = 30;
 constexpr float kStartDragStep = 14.0f;
 // Pointer pixels per pixel of aim error on screen, and the most the finger moves in one frame. A full
 // screen's drag turns the aim by mouseSensivity degrees; the camera sees about 60 degrees over its height.
-constexpr float kAimGain = 0.22f;
+constexpr float kAimGain = 0.3f;
 constexpr float kMaxAimStep = 70.0f;
 // Keeps the finger on the glass: near an edge it lifts and goes down again in the middle.
 constexpr float kEdgeMargin = 60.0f;
+// Parts closer to the camera's plane than this are passing it; nearer the ship than this, overhead.
+constexpr float kNearestAhead = 10.0f;
+constexpr float kOverheadDistance = 25.0f;
+// Targets a little past the turn limits come into reach as they fly on; each degree of turn the aim
+// needs counts as this many metres of distance.
+constexpr float kYawSlack = 3.0f;
+constexpr float kMetresPerDegree = 2.0f;
 // A new target must be this much nearer to take the aim off the one being shot.
 constexpr float kKeepTargetShare = 0.7f;
 // After the last level the bot waits this long for the reload that pays out and saves.
@@ -68,11 +75,6 @@ const char* missionName(Level::LevelType type) {
 glm::vec2 screenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
 
 glm::vec2 screenCentre() { return screenSize() * 0.5f; }
-
-bool onScreen(const glm::vec3& point) {
-    const glm::vec2 size = screenSize();
-    return point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y;
-}
 
 bool shootable(const HitPart& part) {
     return !part.destroyed && part.PartHealth > 0.0f && part.gameObject().activeInHierarchy();
@@ -209,7 +211,7 @@ void Autoplay::play(const GameManager& game) {
     if (!target) {
         target_.reset();
         lastTargetKnown_ = false;
-        // Nobody in sight: turn toward the nearest enemy, wherever it is.
+        // Nobody ahead: turn toward the nearest enemy, wherever it is.
         const eng::Ref<EnemyPlane> nearest = nearestEnemy(game);
         if (!nearest) {
             release();
@@ -223,6 +225,7 @@ void Autoplay::play(const GameManager& game) {
     if (target != target_) {
         target_ = target;
         lastTargetKnown_ = false;
+        lastAimKnown_ = false;
     }
     if (!held_) {
         press(screenCentre());
@@ -243,12 +246,32 @@ void Autoplay::play(const GameManager& game) {
     aimAt(game, position + velocity * flight);
 }
 
-// The nearest shootable part within range and in sight; the one being shot keeps the aim unless
-// another is clearly nearer. Out of range, the nearest one in sight, to have the aim ready.
+// The turn of the aim, in degrees about its rest direction, that points it at the point: its present
+// turn, plus the angle from where the crosshair is to the point, seen from the aim's pivot.
+float Autoplay::yawToward(const GameManager& game, const glm::vec3& world) {
+    const eng::Transform& aim = game.targetRotator->transform();
+    float current = aim.localEulerAngles().y;
+    if (current > 180.0f) current -= 360.0f;
+    if (!game.crosshairPosition || !aim.parent()) return current;
+    const eng::Transform& frame = *aim.parent();
+    const glm::vec3 to = frame.inverseTransformPoint(world) - aim.localPosition();
+    const glm::vec3 sight = frame.inverseTransformPoint(game.crosshairPosition->transform().position()) - aim.localPosition();
+    float turn = glm::degrees(std::atan2(to.x, to.z) - std::atan2(sight.x, sight.z));
+    while (turn > 180.0f) turn -= 360.0f;
+    while (turn < -180.0f) turn += 360.0f;
+    return current + turn;
+}
+
+// The nearest shootable part ahead of the camera and within range; the one being shot keeps the aim
+// unless another is clearly nearer. One that is diving right over the ship cannot be followed and one
+// out of range cannot be hit yet: those count only when there is nothing better, to have the aim ready.
 eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera || !game.bombingPoint) return {};
+    if (!game.targetRotator) return {};
     const glm::vec3 centre = game.bombingPoint->transform().position();
+    float currentYaw = game.targetRotator->transform().localEulerAngles().y;
+    if (currentYaw > 180.0f) currentYaw -= 360.0f;
     HitPart* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const eng::Ref<EnemyPlane>& plane : game.planes) {
@@ -256,9 +279,13 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
         for (const eng::Ref<HitPart>& part : plane->hitParts) {
             if (!part || !shootable(*part)) continue;
             const glm::vec3 position = part->transform().position();
-            if (!onScreen(camera->worldToScreenPoint(position))) continue;
-            float score = glm::distance(centre, position);
+            if (camera->worldToScreenPoint(position).z < kNearestAhead) continue;
+            // Beyond the aim's turn it cannot be reached; a long turn costs time the others use.
+            const float yaw = yawToward(game, position);
+            if (yaw < game.limitMin.x - kYawSlack || yaw > game.limitMax.x + kYawSlack) continue;
+            float score = glm::distance(centre, position) + std::abs(yaw - currentYaw) * kMetresPerDegree;
             if (score >= game.shotRange) score += game.shotRange * 10.0f;
+            if (score < kOverheadDistance) score += game.shotRange * 5.0f;
             if (part == target_) score *= kKeepTargetShare;
             if (score < bestScore) {
                 bestScore = score;
@@ -304,8 +331,12 @@ void Autoplay::aimAt(const GameManager& game, const glm::vec3& world) {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera || !game.crosshairPosition) return;
     const glm::vec3 crosshair = camera->worldToScreenPoint(game.crosshairPosition->transform().position());
-    const glm::vec3 aim = camera->worldToScreenPoint(sightPointFor(game, world));
-    const glm::vec2 error = glm::vec2(aim) - glm::vec2(crosshair);
+    const glm::vec2 aim = glm::vec2(camera->worldToScreenPoint(sightPointFor(game, world)));
+    // Where the aim point is heading on screen, so the crosshair keeps up instead of trailing it.
+    const glm::vec2 drift = lastAimKnown_ ? aim - lastAim_ : glm::vec2(0.0f);
+    lastAim_ = aim;
+    lastAimKnown_ = true;
+    const glm::vec2 error = aim + drift - glm::vec2(crosshair);
     glm::vec2 step = error * kAimGain;
     const float length = glm::length(step);
     if (length > kMaxAimStep) step *= kMaxAimStep / length;
@@ -332,10 +363,8 @@ eng::Ref<EnemyPlane> Autoplay::nearestEnemy(const GameManager& game) const {
 // turns it by mouseSensivity degrees.
 void Autoplay::turnToward(const GameManager& game, const glm::vec3& world) {
     if (!game.targetRotator || game.mouseSensivity <= 0.0f) return;
-    const eng::Transform& aim = game.targetRotator->transform();
-    const glm::vec3 local = aim.parent() ? aim.parent()->inverseTransformPoint(world) - aim.localPosition() : world;
-    const float wanted = glm::degrees(std::atan2(local.x, local.z));
-    float current = aim.localEulerAngles().y;
+    const float wanted = glm::clamp(yawToward(game, world), game.limitMin.x, game.limitMax.x);
+    float current = game.targetRotator->transform().localEulerAngles().y;
     if (current > 180.0f) current -= 360.0f;
     const float step = glm::clamp((wanted - current) / game.mouseSensivity * screenSize().x, -kMaxAimStep, kMaxAimStep);
     moveTo(pointer_ + glm::vec2(step, 0.0f));

@@ -66,6 +66,7 @@ private:
     glm::vec3 sightPointFor(const GameManager& game, const glm::vec3& world) const;
     glm::vec3 muzzlePosition(const GameManager& game) const;
     void turnToward(const GameManager& game, const glm::vec3& world);
+    static float yawToward(const GameManager& game, const glm::vec3& world);
     void tapButtonIn(eng::GameObject& screen);
     void press(glm::vec2 at);
     void moveTo(glm::vec2 at);
@@ -86,6 +87,8 @@ private:
     eng::Ref<HitPart> target_;
     glm::vec3 lastTargetPosition_{0.0f};
     bool lastTargetKnown_ = false;
+    glm::vec2 lastAim_{0.0f};
+    bool lastAimKnown_ = false;
     std::vector<LevelResult> results_;
     int loadsAtResult_ = -1;
 };

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "tests/game/flow/GameSceneFixture.h"
+
+namespace {
+
+class AutoplayTest : public test::GameSceneFixture {
+protected:
+    // The bot plays from the loader on, as the program runs it; returns the exit code and keeps the lines.
+    int play(int levels) {
+        app::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.levels = levels;
+        engine->scenes().loadSceneNow(content::firstScene());
+        std::ostringstream out;
+        const int code = app::runAutoplay(*engine, options, out);
+        std::istringstream text(out.str());
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return code;
+    }
+
+    std::vector<std::string> lines;
+};
+
+struct StartCase {
+    const char* name;
+    bool tapToPlay;
+};
+
+TEST_F(AutoplayTest, PlaysLevelsThroughTheInputAndItsSummaryAgreesWithTheSavedProgress) {
+    const StartCase cases[] = {
+        {"drag to play", false},
+        {"tap to play", true},
+    };
+    const std::regex level(R"(level +\d+ +Survive +(won|lost) +kills +\d+ +coins +\d+ +frames +\d+ +health +\d+)");
+    const std::regex total(R"(total +levels 2 +won (\d+) +lost (\d+) .* saved levelCount (\d+))");
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        lines.clear();
+        store(Save{});  // each case starts from the first level
+        remote({{"tapToPlay", c.tapToPlay}});
+
+        EXPECT_EQ(play(2), 0);
+
+        ASSERT_EQ(lines.size(), 3u);
+        int won = 0;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(std::regex_match(lines[static_cast<size_t>(i)], level)) << lines[static_cast<size_t>(i)];
+            won += lines[static_cast<size_t>(i)].find(" won ") != std::string::npos ? 1 : 0;
+        }
+        std::smatch numbers;
+        ASSERT_TRUE(std::regex_match(lines[2], numbers, total)) << lines[2];
+        // Three planes make the first level: a bot that aims at all wins it.
+        EXPECT_TRUE(lines[0].find(" won ") != std::string::npos) << lines[0];
+        EXPECT_EQ(std::stoi(numbers[1]), won);
+        EXPECT_EQ(std::stoi(numbers[3]), won);
+        EXPECT_EQ(storedSave().levelCount, won);
+    }
+}
+
+}  // namespace
