@@ -70,6 +70,7 @@ GlProgram::GlProgram(GLuint id) : id_(id) {
     u.ambientSky = at("uAmbientSky");
     u.ambientGround = at("uAmbientGround");
     u.cameraPos = at("uCameraPos");
+    u.cameraForward = at("uCameraForward");
     u.fogColor = at("uFogColor");
     u.fogRange = at("uFogRange");
     u.rimColor = at("uRimColor");

@@ -15,7 +15,7 @@ namespace eng {
 struct GlUniforms {
     GLint model = -1, viewProj = -1, normalMatrix = -1, uvTransform = -1, time = -1, wave = -1;
     GLint color = -1, mainTex = -1, lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1;
-    GLint cameraPos = -1, fogColor = -1, fogRange = -1, rimColor = -1, rimParams = -1;
+    GLint cameraPos = -1, cameraForward = -1, fogColor = -1, fogRange = -1, rimColor = -1, rimParams = -1;
     GLint deepColor = -1, crestColor = -1, horizonColor = -1, sunColor = -1;
     GLint viewToWorld = -1, halfExtent = -1, textured = -1;
     GLint zenithColor = -1, groundColor = -1, sunDir = -1, sunCos = -1, hasSun = -1;

@@ -24,6 +24,7 @@ struct SceneRenderer::View {
     glm::vec2 halfExtent{0.0f};
     glm::vec4 planes[6];
     glm::vec3 eye{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
     glm::vec3 towardLight{0.0f, 1.0f, 0.0f};
     glm::vec3 lightColor{0.0f};
     glm::vec3 ambientSky{1.0f};
@@ -69,8 +70,11 @@ void setMat4(GLint at, const glm::mat4& m) {
     if (at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
 }
 
-void setFog(const GlUniforms& u, const glm::vec3& eye, const glm::vec3& color, const glm::vec2& range) {
+// Fog grows with depth along the camera's forward, which interpolates exactly across big faces.
+void setFog(const GlUniforms& u, const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& color,
+            const glm::vec2& range) {
     setVec3(u.cameraPos, eye);
+    setVec3(u.cameraForward, forward);
     setVec3(u.fogColor, color);
     if (u.fogRange >= 0) glUniform2f(u.fogRange, range.x, range.y);
 }
@@ -149,6 +153,7 @@ void SceneRenderer::drawCamera(const Camera& camera, double now) {
     view.viewProj = camera.glProjectionMatrix() * camera.glViewMatrix();
     extractPlanes(view.viewProj, view.planes);
     view.eye = camera.transform().position();
+    view.forward = camera.transform().forward();
     view.viewToWorld = glm::mat3_cast(camera.transform().rotation());
     if (!camera.orthographic) {
         const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
@@ -242,7 +247,7 @@ void SceneRenderer::drawMesh(const MeshRenderer& renderer, const View& view) {
     setVec3(u.lightColor, view.lightColor);
     setVec3(u.ambientSky, view.ambientSky);
     setVec3(u.ambientGround, view.ambientGround);
-    setFog(u, view.eye, view.fogColor, view.fogRange);
+    setFog(u, view.eye, view.forward, view.fogColor, view.fogRange);
     setVec3(u.rimColor, material.toon.rimColor);
     setVec3(u.rimParams, {material.toon.rimStrength, material.toon.rimPower, material.toon.shadowBrightness});
     if (u.time >= 0) glUniform1f(u.time, view.time);
@@ -296,7 +301,7 @@ void SceneRenderer::drawEffects(const Camera& camera, const View& view, double n
     const GlUniforms& u = dynamic_.uniforms();
     dynamic_.use();
     setMat4(u.viewProj, view.viewProj);
-    setFog(u, view.eye, view.fogColor, view.fogRange);
+    setFog(u, view.eye, view.forward, view.fogColor, view.fogRange);
     const GLint split = geometry_.particleStart();
     const auto total = static_cast<GLint>(vertices.size());
     if (split > 0) {

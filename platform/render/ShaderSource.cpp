@@ -15,12 +15,15 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
 uniform float uTime;
 uniform vec4 uWave;  // height, length, speed, foam
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out float vHeight;
+out float vDepth;  // along the camera's forward: linear in the world, so it interpolates exactly
 
 #ifdef WATER
 // Three travelling sines; their shares add to one, so crests reach uWave.x.
@@ -44,6 +47,7 @@ void main() {
     vHeight = 0.0;
 #endif
     vWorld = world.xyz;
+    vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
@@ -57,6 +61,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in float vHeight;
+in float vDepth;
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
@@ -67,7 +72,7 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;      // start, end; no fog when end <= start
+uniform vec2 uFogRange;      // start, end of the fog by depth; none when end <= start
 uniform vec3 uRimColor;
 uniform vec3 uRimParams;     // strength, power, shadow brightness
 uniform vec4 uDeepColor;
@@ -80,7 +85,7 @@ out vec4 fragColor;
 
 vec3 fogged(vec3 color) {
     if (uFogRange.y <= uFogRange.x) return color;
-    float f = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float f = clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     return mix(color, uFogColor, f * f);
 }
 
@@ -102,10 +107,11 @@ void main() {
     vec3 base = mix(uDeepColor.rgb, uCrestColor.rgb, t * t) * albedo.rgb;
     float diffuse = max(dot(n, uLightDir), 0.0);
     base *= 0.78 + 0.32 * diffuse;
-    float fresnel = pow(1.0 - max(dot(n, view), 0.0), 4.0);
-    vec3 color = mix(base, uHorizonColor, fresnel * 0.55);
-    float spec = pow(max(dot(n, normalize(uLightDir + view)), 0.0), 90.0);
-    color += uSunColor * step(0.55, spec) * 0.55;
+    float grazing = 1.0 - max(dot(n, view), 0.0);
+    grazing *= grazing;
+    vec3 color = mix(base, uHorizonColor, grazing * grazing * 0.55);
+    // A hard glint where the facet mirrors the sun: cos^90 above 0.55, said without the power.
+    color += uSunColor * step(0.99338, dot(n, normalize(uLightDir + view))) * 0.55;
     float foamLine = 1.0 - 2.0 * uWave.w;
     color = mix(color, vec3(0.93, 0.98, 1.0), step(foamLine, vHeight) * 0.55);
 #else
@@ -154,7 +160,10 @@ void main() {
     vec3 color = dir.y >= 0.0 ? mix(uHorizonColor, uZenithColor, pow(dir.y, 0.55))
                               : mix(uHorizonColor, uGroundColor, clamp(-dir.y * 6.0, 0.0, 1.0));
     float s = dot(dir, uSunDir);
-    color += uSunColor * pow(max(s, 0.0), 24.0) * 0.30 * uHasSun;
+    float glow = max(s, 0.0);
+    glow *= glow;
+    glow *= glow * glow;  // s^6
+    color += uSunColor * (glow * glow * glow * glow) * 0.30 * uHasSun;  // s^24
     float disc = smoothstep(uSunCos - 0.0006, uSunCos + 0.0003, s);
     color = mix(color, uSunColor, disc * uHasSun);
     fragColor = vec4(color, 1.0);
@@ -166,23 +175,24 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
-out vec3 vWorld;
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 out vec4 vColor;
 out vec2 vUv;
+out float vDepth;
 void main() {
-    vWorld = aPosition;
     vColor = aColor;
     vUv = aUv;
+    vDepth = dot(aPosition - uCameraPos, uCameraForward);
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kDynamicFragment = R"(
-in vec3 vWorld;
 in vec4 vColor;
 in vec2 vUv;
+in float vDepth;
 uniform float uRound;  // 1: a round dot (particles), 0: the whole quad (ribbons)
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
@@ -193,12 +203,8 @@ void main() {
         alpha *= 1.0 - smoothstep(0.75, 1.0, d);
     }
     if (alpha <= 0.003) discard;
-    vec3 color = vColor.rgb;
-    if (uFogRange.y > uFogRange.x) {
-        float f = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f * f);
-    }
-    fragColor = vec4(color, alpha);
+    float f = uFogRange.y > uFogRange.x ? clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    fragColor = vec4(mix(vColor.rgb, uFogColor, f * f), alpha);
 }
 )";
 
