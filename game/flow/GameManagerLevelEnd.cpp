@@ -98,6 +98,7 @@ void GameManager::ResumeGameTime() {
 
 eng::Routine GameManager::Victory() {
     playOnCamera(&SoundManager::Victory);
+    if (!LoadManager::instance) co_return;
     LoadManager& progress = *LoadManager::instance;
     const std::int32_t level = progress.levelCount;
     ServiceGuard::Run("game: level completion report", [level] {
