@@ -81,3 +81,5 @@ void BM_DemoFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_DemoFrameHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
