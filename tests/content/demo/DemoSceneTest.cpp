@@ -58,7 +58,8 @@ Rgb at(const unsigned char* pixels, int width, int x, int y) {
 TEST_F(DemoSceneTest, RendersToAPngThatIsSkyAboveSeaAndFullOfColour) {
     const auto path = std::filesystem::temp_directory_path() / "deckgun_demo_test.png";
     std::filesystem::remove(path);
-    if (!eng::renderScreenshot(*engine, path, 60)) GTEST_SKIP() << "no OpenGL 3.3 core here";
+    if (!eng::Window::open({.width = 64, .height = 64, .hidden = true})) GTEST_SKIP() << "no OpenGL 3.3 core here";
+    ASSERT_TRUE(eng::renderScreenshot(*engine, path, 60));
 
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);

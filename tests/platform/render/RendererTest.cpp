@@ -26,8 +26,11 @@ protected:
         EngineFixture::SetUp();
         eng::Screen::setSize(1080, 2340);
         eng::Screen::setResolution(180, 390);
-        renderer = eng::Renderer::create(eng::Window::open({.width = 90, .height = 195, .hidden = true}));
-        if (!renderer) GTEST_SKIP() << "no OpenGL 3.3 core here";
+        auto window = eng::Window::open({.width = 90, .height = 195, .hidden = true});
+        if (!window) GTEST_SKIP() << "no OpenGL 3.3 core here";
+        // With a context, the programs must build: a shader that does not compile is a failure.
+        renderer = eng::Renderer::create(std::move(window));
+        ASSERT_NE(renderer, nullptr);
         buildScene();
     }
     void TearDown() override {
