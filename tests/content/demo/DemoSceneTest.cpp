@@ -1,6 +1,8 @@
 #include "content/demo/DemoScene.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -56,7 +58,8 @@ Rgb at(const unsigned char* pixels, int width, int x, int y) {
 
 // The --screenshot path end to end: a colourful picture with the sky above the sea.
 TEST_F(DemoSceneTest, RendersToAPngThatIsSkyAboveSeaAndFullOfColour) {
-    const auto path = std::filesystem::temp_directory_path() / "deckgun_demo_test.png";
+    // Named per process: other builds may run this test at the same time.
+    const auto path = std::filesystem::temp_directory_path() / ("deckgun_demo_test-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     if (!eng::Window::open({.width = 64, .height = 64, .hidden = true})) GTEST_SKIP() << "no OpenGL 3.3 core here";
     ASSERT_TRUE(eng::renderScreenshot(*engine, path, 60));

@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -177,7 +179,8 @@ TEST_F(RendererTest, DrawsTheUiQuadsOverTheSceneInOrder) {
 }
 
 TEST_F(RendererTest, WritesTheFrameAsAPngAtTheRenderingResolution) {
-    const auto path = std::filesystem::temp_directory_path() / "deckgun_renderer_test.png";
+    // Named per process: other builds may run this test at the same time.
+    const auto path = std::filesystem::temp_directory_path() / ("deckgun_renderer_test-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     step();
     ASSERT_TRUE(renderer->screenshot(path));
