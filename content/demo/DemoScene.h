@@ -1,9 +1,7 @@
-// content/demo/DemoScene: a scene that shows every renderer feature at once: `deckgun --demo`.
-// Owns nothing after it is built: the scene holds its objects, the shared meshes and materials are
-// held by their renderers.
-// Built by the scene manager when "Demo" is loaded; sets the rendering resolution as the game does.
-// Sea and sky, low-poly planes with trails, a boat, tracers, a tower, smoke, sparks, splashes,
-// a painted route, clouds; over it a canvas with a title, a filling gauge and a button.
+// content/demo/DemoScene: sea, sky, planes with trails, tracers, a boat, smoke, sparks, a route and a canvas.
+// Owns nothing after it is built: the scene holds its objects, the renderers hold meshes and materials.
+// Built when "Demo" is loaded (`deckgun --demo`); it sets the rendering resolution as the game does.
+// Shows every renderer feature at once; what the game's scenes look like is their builders' choice.
 #pragma once
 
 namespace eng {

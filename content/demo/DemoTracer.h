@@ -1,8 +1,7 @@
 // content/demo/DemoTracer: a bullet-like tracer thrown up from the boat in an arc, again and again.
-// Owns its flight state; moves its object every frame in update (headless too) and, each time it
-// falls into the sea, starts over from the muzzle.
+// Owns its flight state; its trail is the TrailRenderer beside it, cleared at every restart.
+// Moves its object every frame in update (headless too); falling into the sea starts it over.
 // Built only by the demo scene, many at once when a benchmark asks for lots of trails.
-// Its trail is a TrailRenderer on the same object, cleared at every restart.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,9 +1,7 @@
-// content/kit/MeshKit: builders of the low-poly, flat-shaded pieces the game's models are made of.
-// Owns nothing: each builder returns a new eng::Mesh, one colour per piece (vertex colours), so one
-// white material serves every model and the palette does the painting.
-// Called while templates and scenes are built, never per frame; pieces are joined with Mesh::append
-// and placed with at(). Namespace content: models are the game's content, not the engine's.
-// Sizes are metres; each builder says where its origin and axes are. Faces point outward.
+// content/kit/MeshKit: builders of the low-poly, flat-shaded pieces (metres, faces outward) models are made of.
+// Owns nothing: each returns a new eng::Mesh in one vertex colour, so one white material serves all models.
+// Called while templates and scenes are built, never per frame; join pieces with Mesh::append and at().
+// Namespace content, not eng: models are the game's content. Each builder says where its origin and axes are.
 #pragma once
 
 #include <memory>

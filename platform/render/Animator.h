@@ -1,7 +1,6 @@
 // platform/render/Animator: procedural animation: clips that pose child transforms from time and flags.
-// Owns its clips, its bool parameters and its clock; the poses are written straight into transforms.
-// While enabled it advances in update (game time times `speed`) and runs every clip, in the order
-// added, headless too: a muzzle's recoil or a propeller's spin is game state, not only a picture.
+// Owns its clips, its bool flags and its clock; the poses are written straight into transforms.
+// While enabled it advances in update and runs every clip in order, headless too: a recoil is game state.
 // What a clip does is content/'s; a clip reads the flags it cares about and poses what it owns.
 #pragma once
 

@@ -1,8 +1,7 @@
-// platform/render/Camera: a point of view onto the world and the conversions to and from the screen.
-// Owns its projection settings; its placement is its transform's (looking along forward, +z).
-// The conversions read the virtual screen (Screen::width/height) and work headless; the renderer
-// draws enabled cameras in order of depth, each seeing only the layers of its culling mask.
-// Screen pixels have their origin bottom-left; depth is the distance along the camera's forward.
+// platform/render/Camera: a point of view (along its forward, +z) and the conversions to and from the screen.
+// Owns its projection settings; screen pixels are the virtual screen's, origin bottom-left.
+// Conversions work headless at any time; the renderer draws enabled cameras by depth, each its mask's layers.
+// Depth is the distance along the camera's forward; placement is the transform's.
 #pragma once
 
 #include <cstdint>

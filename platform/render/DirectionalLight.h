@@ -1,8 +1,7 @@
 // platform/render/DirectionalLight: the sun: light travelling along its object's forward.
-// Owns its colour and the ambient light that fills the shadowed sides.
-// The renderer lights every lit, toon and water surface with the first enabled one; the sky
-// draws its sun opposite the light's forward.
-// Shadows are not cast: the toy look gets its depth from banded light and the sky-tinted ambient.
+// Owns its colour and the ambient light that fills the shadowed sides; no shadows are cast.
+// The renderer lights lit, toon and water surfaces with the first enabled one; the sky's sun faces it.
+// Where the sun stands is the scene's choice.
 #pragma once
 
 #include <glm/glm.hpp>

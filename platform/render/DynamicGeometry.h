@@ -1,8 +1,7 @@
 // platform/render/DynamicGeometry: the vertices of this frame's lines, trails and particles for one camera.
-// Owns its vertex list and scratch space, reused every frame: once they have grown to the scene's
-// size, building a frame allocates nothing.
+// Owns its vertex list and scratch space, reused: once grown to the scene's size a frame allocates nothing.
 // Rebuilt by the scene pass for each camera just before drawing; plain CPU work, no GL.
-// Reads the components; never changes them.
+// Reads the components and never changes them.
 #pragma once
 
 #include <vector>

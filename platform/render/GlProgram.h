@@ -1,7 +1,6 @@
 // platform/render/GlProgram: one compiled and linked GLSL program with its uniform locations.
-// Owns the GL program object; needs the context it was made in to be current when it dies.
-// Built once by the renderer at start-up; every uniform the shaders use is looked up at link time,
-// so drawing sets uniforms without searching names.
+// Owns the GL program object; the context it was made in must be current when it dies.
+// Built once by the renderer at start-up; uniforms are looked up at link time, never while drawing.
 // What the shaders compute is ShaderSource's.
 #pragma once
 

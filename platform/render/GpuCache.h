@@ -1,6 +1,5 @@
 // platform/render/GpuCache: the GPU copies of meshes and pictures, uploaded on first use.
-// Owns the GL buffers and textures; a copy is uploaded again when its source's version changes and
-// freed once its source is gone or has not been drawn for a few seconds.
+// Owns the GL buffers and textures; re-uploads when a version changes, frees what is gone or long unused.
 // Used by the scene and UI passes while a frame is drawn, with the renderer's context current.
 // The sources stay their owners'; the cache only remembers what it uploaded from them.
 #pragma once

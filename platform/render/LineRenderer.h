@@ -1,7 +1,6 @@
 // platform/render/LineRenderer: a ribbon through a list of points: routes, beams, guides.
-// Owns its points; they are in world space (or the object's space when !useWorldSpace).
-// Drawn by the renderer each frame, facing the camera or lying flat on the ground (LineAlignment);
-// headless it only keeps the points.
+// Owns its points, in world space (or the object's space when !useWorldSpace).
+// Drawn each frame facing the camera or lying flat on the sea (LineAlignment); headless it keeps the points.
 // Who places the points (the map's route, a laser) is the caller's.
 #pragma once
 

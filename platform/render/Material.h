@@ -1,8 +1,7 @@
 // platform/render/Material: how a surface is shaded: colour, main texture, shader kind and its settings.
-// Shared by every renderer that uses it (a shared_ptr): changing a field changes all of them at the
-// next drawn frame, the way the gun's skin swaps the texture of every gun model.
-// The renderer reads it while drawing; headless nobody does.
-// Owns the texture through a shared_ptr; pictures themselves are made by content/.
+// Shared by its renderers (a shared_ptr): a change shows on all of them, as a skin swaps every gun's texture.
+// Read by the renderer while drawing; headless nobody does.
+// The texture is shared too; pictures themselves are made by content/.
 #pragma once
 
 #include <memory>

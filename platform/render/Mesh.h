@@ -1,7 +1,6 @@
 // platform/render/Mesh: triangles with positions, normals, colours and texture coordinates.
-// Owns its vertex arrays; renderers share a mesh through a shared_ptr and the GPU copy is the
-// renderer's, uploaded again whenever version() changes (call changed() after editing the arrays).
-// Front faces wind clockwise seen from outside (left-handed world); normals point outward.
+// Owns its arrays; renderers share it (a shared_ptr); call changed() after editing so the GPU copy follows.
+// Built when templates and scenes are; front faces wind clockwise seen from outside, normals point out.
 // What the triangles depict is content/'s: the kit there builds the game's low-poly models.
 #pragma once
 

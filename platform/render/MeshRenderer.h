@@ -1,6 +1,5 @@
 // platform/render/MeshRenderer: draws a mesh with a material at its object's placement.
-// Shares the mesh and the material (shared_ptrs): models and materials are content/'s, reused by
-// every copy of a template.
+// Shares the mesh and the material (shared_ptrs) with every copy of the template it came from.
 // Drawn by each camera whose culling mask holds the object's layer, while active and enabled.
 // Culling, sorting and the GPU copy are the renderer's.
 #pragma once

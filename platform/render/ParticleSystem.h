@@ -1,8 +1,7 @@
 // platform/render/ParticleSystem: sparks, smoke and confetti: many small billboards with a short life.
 // Owns its particles in storage sized once (maxParticles), so steady play allocates nothing.
-// Advances every frame in update, headless too: a finished system stops, and with StopAction::Disable
-// deactivates its object, which is how a pooled effect goes back to its pool.
-// The renderer draws the live particles as round camera-facing dots; it does not change them.
+// Advances in update, headless too; finished, with StopAction::Disable, it deactivates its object (pools).
+// The renderer draws the live particles as round camera-facing dots and never changes them.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,5 @@
 // platform/render/RenderRegistry: every camera, light and drawable that is active and enabled now.
-// Holds borrowed pointers only: each component adds itself in onEnable and leaves in onDisable, so
-// a destroyed or deactivated object is never drawn and never dangles here.
+// Holds borrowed pointers only: components join in onEnable and leave in onDisable, so none dangles.
 // Read by the renderer once per drawn frame and by Camera::main; headless it is only kept up to date.
 // Drawing is the renderer's; this is the list of what to draw.
 #pragma once

@@ -1,8 +1,7 @@
 // platform/render/RenderTarget: the off-screen picture the 3-D scene is drawn into.
-// Owns the GL framebuffers: a multisampled one for clean edges, resolved into a texture that the
-// window shows scaled and that screenshots read back.
+// Owns the framebuffers: multisampled for clean edges, resolved into the texture the window shows.
 // Resized by the renderer whenever the rendering resolution changes; needs its context current.
-// What is drawn into it is the scene pass's and the UI pass's.
+// What is drawn into it is the scene pass's and the UI pass's; screenshots read it back.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,8 +1,6 @@
-// platform/render/Renderer: draws each frame in the window: the 3-D scene into an off-screen target
-// at the rendering resolution, shown scaled and letterboxed, then the UI quads on top.
+// platform/render/Renderer: each frame, the scene into an off-screen target, shown letterboxed, UI on top.
 // Owns the window and every GL object (through the scene and UI passes and the GPU cache).
-// Installed by the app in windowed mode (openWindow); the engine calls render() as the last step of
-// each frame. Headless no renderer exists and nothing of SDL or GL is touched.
+// Installed by the app in windowed mode; render() is the frame's last step. Headless none exists.
 // Game code never reaches it: cameras, renderers and materials are what it sets.
 #pragma once
 

@@ -1,6 +1,5 @@
 // platform/render/SceneRenderer: the 3-D pass: every enabled camera, in order of depth, into one target.
-// Owns the mesh, sky and effect programs, the stream buffer for effects and the per-frame lists;
-// all are reused, so a steady frame allocates nothing.
+// Owns the mesh, sky and effect programs, the effects' stream buffer and per-frame lists, all reused.
 // Called by the renderer once per drawn frame with the off-screen target bound and the context current.
 // What is drawn comes from RenderRegistry; uploads go through the shared GpuCache.
 #pragma once

@@ -1,7 +1,6 @@
 // platform/render/ShaderSource: the GLSL 3.30 programs the renderer draws with.
-// Owns the source texts; GlProgram compiles them once per context.
-// Mesh programs share one text, specialised by a #define per ShaderKind; the world is left-handed
-// and only the view matrix the renderer passes flips z for GL.
+// Owns the source texts; mesh programs share one text, specialised by a #define per ShaderKind.
+// Compiled once per context by GlProgram; the world stays left-handed, only the view matrix flips z.
 // Uniform names here are the ones GlProgram looks up.
 #pragma once
 

@@ -1,7 +1,6 @@
 // platform/render/Sky: the scene's sky material, drawn behind everything a sky-clearing camera sees.
-// Holds a shared_ptr to one material of kind Sky (a theme); the game swaps it when the player picks
-// another theme, and every scene build sets its own.
-// Read by the renderer each drawn frame (its colours also tint the fog and the ambient light).
+// Holds a shared_ptr to one material of kind Sky (a theme), swapped when the player picks another.
+// Read by the renderer each drawn frame; its colours also tint the fog. Every scene build sets its own.
 // Which themes exist is content/'s.
 #pragma once
 

@@ -1,8 +1,7 @@
 // platform/render/TrailRenderer: a ribbon left behind a moving object, fading over `time` seconds.
-// Owns the points laid down so far in storage sized once (kMaxPoints), so steady play allocates nothing.
-// Lays down and ages points in lateUpdate, after everything has moved, headless too; drawn facing the
-// camera, start width and colour at the object, end width and colour at the oldest point.
-// A pooled object that is reused calls clear() before it reappears, or it draws a streak from where it died.
+// Owns the points laid down so far, in storage sized once (kMaxPoints): steady play allocates nothing.
+// Lays down and ages points in lateUpdate, after everything has moved, headless too; drawn facing the camera.
+// A reused pooled object calls clear() before it reappears, or it draws a streak from where it died.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,6 @@
 // platform/render/UiRenderer: draws this frame's UiBatch quads over the scene, in order, alpha blended.
 // Owns its program and stream buffer, reused every frame; pictures are uploaded through GpuCache.
-// Called by the renderer after the scene pass: into the window's letterboxed viewport, or into the
-// off-screen target for a screenshot. The quads' virtual-screen pixels are scaled to that viewport.
+// Called after the scene pass: into the window's letterboxed viewport, or the target for a screenshot.
 // Which quads there are is the canvas module's (UiBatch's collector).
 #pragma once
 

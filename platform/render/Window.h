@@ -1,8 +1,7 @@
 // platform/render/Window: the desktop window with its OpenGL 3.3 core context, and its event pump.
 // Owns the SDL window and the GL context (SDL's video part only: audio keeps its own).
-// Opened once by the app in windowed mode (or hidden, for screenshots); its events are read at the
-// start of each frame through the live input source it makes, never from anywhere else.
-// Drawing is the renderer's; converting the game's pointer is done here, with Letterbox.
+// Opened once by the app (hidden for screenshots); its events are read at each frame's start, by Input.
+// Drawing is the renderer's; turning window points into the game's pointer is done here, with Letterbox.
 #pragma once
 
 #include <memory>
