@@ -15,6 +15,8 @@ namespace content::battle {
 
 void equipGameScene(GameManager& game, UIManager* ui) {
     setUpLayers();
+    // The sight's ray looks for enemy parts, keys and boxes on this layer even when no enemy is alive.
+    game.enemyLayer = eng::Layers::mask({kEnemyLayer});
     eng::GameObject::create("ObjectPool")->addComponent<eng::ObjectPool>(poolEntries());
     game.bulletPrefab = playerBullet();
     game.fallOffParticle = fallOffParticle();

@@ -40,7 +40,8 @@ eng::Mesh hull() {
     mesh.append(MeshKit::cylinder(0.95f, 0.6f, 8, red), at({0.0f, kHullHeight + 5.1f, -8.0f}));
     mesh.append(MeshKit::box({0.2f, 0.6f, 17.0f}, grey), at({kHullBeam * 0.46f, kHullHeight + 0.3f, 1.0f}));
     mesh.append(MeshKit::box({0.2f, 0.6f, 17.0f}, grey), at({-kHullBeam * 0.46f, kHullHeight + 0.3f, 1.0f}));
-    mesh.append(MeshKit::cylinder(0.12f, 6.0f, 6, darkGrey), at({0.0f, kHullHeight + 6.0f, -5.0f}));
+    // The mast stands aft of the camera, so it never hides the sky the enemies come from.
+    mesh.append(MeshKit::cylinder(0.12f, 6.0f, 6, darkGrey), at({0.0f, kHullHeight + 6.0f, -10.5f}));
     return mesh;
 }
 
