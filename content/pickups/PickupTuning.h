@@ -1,0 +1,43 @@
+// content/pickups/PickupTuning: the numbers the scene editor would set on the pickups and the bonus level.
+// Owns the key drop's and the supply box's health, speeds and reward, the bonus level's timer, pace and
+// drop line, the supply plane's flight and where the flying key lands on the key display.
+// Read by the templates' builders when a copy is made; game code reads them from its fields.
+// How a pickup falls, pays and flies is the game's; only how much, how high and how long is set here.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace content::tuning::pickups {
+
+// Key drop: one shot of the deck gun takes it; the key hangs under a little parachute.
+inline constexpr float kKeyHealth = 10.0f;
+inline constexpr float kKeyDropSpeed = 0.1f;
+inline constexpr float kKeyModelSize = 3.2f;
+// The key's place on the key display, in the display's units; its size there is the scale.
+inline constexpr glm::vec3 kKeyFlightPoint{0.0f, 0.0f, -40.0f};
+inline constexpr float kKeyFlightSize = 86.0f;
+inline constexpr glm::vec3 kKeyFlightEuler{0.0f, 0.0f, -35.0f};
+
+// Supply box: a wooden crate of coins under a parachute.
+inline constexpr float kBoxHealth = 10.0f;
+inline constexpr float kBoxDropSpeed = 0.1f;
+inline constexpr int kBoxReward = 20;
+inline constexpr float kBoxSize = 3.4f;
+inline constexpr float kBoxDebrisMass = 0.4f;
+
+// Bonus level: twenty seconds, a drop every two. The drop line runs across the view, left to right,
+// high above the sea 180 units ahead (in the spawn point's frame: x right, z ahead).
+inline constexpr float kBonusSeconds = 20.0f;
+inline constexpr float kBonusDropSeconds = 2.0f;
+inline constexpr glm::vec3 kDropLineStart{-40.0f, 85.0f, -80.0f};
+inline constexpr glm::vec3 kDropLineEnd{40.0f, 85.0f, -80.0f};
+
+// Supply plane: it crosses below the drop line, where the player sees it, and is gone once past.
+inline constexpr float kPlaneSpeed = 42.0f;
+inline constexpr float kPlaneBelowLine = 42.0f;
+inline constexpr float kPlaneLeadIn = 30.0f;
+inline constexpr float kPlaneSeconds = 5.0f;
+inline constexpr float kPlaneScale = 1.3f;
+inline constexpr float kPropellerTurnsPerSecond = 6.0f;
+
+}  // namespace content::tuning::pickups

@@ -1,0 +1,96 @@
+#include "game/pickups/KeyDrop.h"
+
+#include <glm/glm.hpp>
+
+#include "game/enemies/HitPart.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadManager.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/RectTransformUtility.h"
+#include "platform/core/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
+#include "services/facades/Gravelin.h"
+#include "services/facades/Haptics.h"
+#include "services/facades/ServiceGuard.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// A key plunges faster than a box: it drops from higher up.
+constexpr float kPlungeSpeed = 5.5f;
+constexpr float kSeaDepth = -5.0f;
+constexpr float kPopGrowth = 1.2f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kFlightSeconds = 1.0f;
+
+}  // namespace
+
+KeyDrop::KeyDrop() : FallingPickup(kPlungeSpeed) {}
+
+// The shot is looked at before the depth: a key shot in the frame it sinks is still collected.
+void KeyDrop::update() {
+    if (hitpoint && hitpoint->PartHealth <= 0.0f) {
+        Reward();
+        return;
+    }
+    if (transform().position().y < kSeaDepth) eng::destroy(&gameObject());
+}
+
+void KeyDrop::Reward() {
+    if (gameObject().destroyPending()) return;
+    // The device's calls are guarded: a failure must not stop the drop going, or it would pay again.
+    ServiceGuard::Run("pickups: key haptic", [] { Haptics::Play(HapticTypes::Success); });
+    std::int32_t level = 0;
+    if (LoadManager* progress = LoadManager::instance.get()) {
+        progress->collectedKey += 1;
+        progress->SaveGame();
+        level = progress->levelCount;
+    }
+    FlyKey();
+    ServiceGuard::Run("pickups: key report", [level] { Gravelin::Event("Key_Died", level); });
+    eng::destroy(&gameObject());
+}
+
+// The model leaves the drop for the overlay, over the spot where the drop was seen, and flies into the
+// key display: a pop, then the move, the shrink and the turn together.
+void KeyDrop::FlyKey() {
+    if (!key) return;
+    const GameManager* game = GameManager::instance.get();
+    const UIManager* ui = UIManager::instance.get();
+    const eng::Camera* camera = eng::Camera::main();
+    const auto* overlay = ui ? ui->gameObject().getComponent<eng::RectTransform>() : nullptr;
+    eng::Transform* display = game && game->keyFlightPoint ? game->keyFlightPoint->transform().parent() : nullptr;
+    if (!display || !camera || !overlay) return;
+
+    eng::GameObject& model = *key;
+    eng::Transform& flying = model.transform();
+    // The canvases lie in the screen's plane, so the point seen on screen is the point on the overlay
+    // that the UI camera shows in the same place.
+    const glm::vec3 seen = camera->worldToScreenPoint(transform().position());
+    glm::vec3 onOverlay{0.0f};
+    const bool placed = eng::RectTransformUtility::screenPointToWorldPointInRectangle(*overlay, {seen.x, seen.y}, onOverlay);
+    flying.setParent(display, true);
+    model.setLayerRecursively(eng::Layers::nameToLayer("UI"));
+    model.setActive(true);
+    if (placed) flying.setPosition(onOverlay);
+
+    const eng::Transform& target = game->keyFlightPoint->transform();
+    flying.setLocalScale(target.localScale() / 2.0f);
+    const eng::Ref<eng::GameObject> ref(&model);
+    const eng::Ref<eng::GameObject> point = game->keyFlightPoint;
+    eng::Tweens::scale(flying, target.localScale() * kPopGrowth, kPopSeconds).onComplete([ref, point] {
+        if (!ref) return;
+        if (!point) {
+            eng::destroy(ref.get());
+            return;
+        }
+        eng::Transform& k = ref->transform();
+        const eng::Transform& to = point->transform();
+        eng::Tweens::localMove(k, to.localPosition(), kFlightSeconds).onComplete([ref] {
+            if (ref) eng::destroy(ref.get());
+        });
+        eng::Tweens::scale(k, to.localScale(), kFlightSeconds);
+        eng::Tweens::localRotate(k, to.localRotation(), kFlightSeconds);
+    });
+}
