@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyPlane.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
+#include "game/pickups/BonusAirdrop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rotation.h"
@@ -229,8 +230,7 @@ bool GameManager::MissionGoalHolds() const {
             return true;
         }
         case Level::LevelType::BonusAirdrop:
-            // TODO(issue 10): the bonus level's isEnd.
-            return false;
+            return BonusAirdrop::instance && BonusAirdrop::instance->isEnd;
     }
     return false;
 }
