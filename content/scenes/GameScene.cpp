@@ -5,6 +5,8 @@
 #include "content/kit/Palette.h"
 #include "content/levels/DefaultLevels.h"
 #include "content/levels/EnemyTable.h"
+#include "content/pickups/KeyDropTemplate.h"
+#include "content/pickups/PickupsScene.h"
 #include "content/scenes/Looks.h"
 #include "content/scenes/MapTemplates.h"
 #include "content/scenes/ShipBuilder.h"
@@ -27,7 +29,7 @@ void buildProgressHolder() {
     progress->enemyPlanes = table.planes;
     progress->enemyNames = table.names;
     progress->defaultLevel = defaultLevels();
-    // TODO(issue 10): keyDropPrefab, the falling key.
+    progress->keyDropPrefab = keyDropTemplate();
 }
 
 void buildMap(bool toony) {
@@ -71,7 +73,9 @@ void buildGameScene(bool toony) {
     GameManager* game = buildShip(looks);
     buildCameras(*game);
     buildMap(toony);
-    battle::equipGameScene(*game, ui::buildUi());
+    UIManager* screens = ui::buildUi();
+    battle::equipGameScene(*game, screens);
+    if (screens) pickups::equipGameScene(*game, *screens);
 }
 
 }  // namespace content
