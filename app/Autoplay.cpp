@@ -23,6 +23,9 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Json.h"
@@ -44,6 +47,8 @@ constexpr float kAimGain = 0.3f;
 constexpr float kMaxAimStep = 70.0f;
 // Keeps the finger on the glass: near an edge it lifts and goes down again in the middle.
 constexpr float kEdgeMargin = 60.0f;
+// How far toward a part's faces the bot looks for a point it can hit, as a share of the part's size.
+constexpr float kFaceReach = 0.4f;
 // Parts closer to the camera's plane than this are passing it; nearer the ship than this, overhead.
 constexpr float kNearestAhead = 10.0f;
 constexpr float kOverheadDistance = 25.0f;
@@ -233,7 +238,7 @@ void Autoplay::play(const GameManager& game) {
     }
 
     // Aim where the part will be when the shot gets there.
-    const glm::vec3 position = target->transform().position();
+    const glm::vec3 position = target->transform().transformPoint(aimLocal_);
     glm::vec3 velocity{0.0f};
     const float dt = eng::Time::deltaTime();
     if (lastTargetKnown_ && dt > 0.0f) velocity = (position - lastTargetPosition_) / dt;
@@ -265,7 +270,7 @@ float Autoplay::yawToward(const GameManager& game, const glm::vec3& world) {
 // The nearest shootable part ahead of the camera and within range; the one being shot keeps the aim
 // unless another is clearly nearer. One that is diving right over the ship cannot be followed and one
 // out of range cannot be hit yet: those count only when there is nothing better, to have the aim ready.
-eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
+eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera || !game.bombingPoint) return {};
     if (!game.targetRotator) return {};
@@ -277,8 +282,9 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
     for (const eng::Ref<EnemyPlane>& plane : game.planes) {
         if (!plane || plane->isDead) continue;
         for (const eng::Ref<HitPart>& part : plane->hitParts) {
-            if (!part || !shootable(*part)) continue;
-            const glm::vec3 position = part->transform().position();
+            glm::vec3 local{0.0f};
+            if (!part || !shootable(*part) || !clearPoint(game, *part, local)) continue;
+            const glm::vec3 position = part->transform().transformPoint(local);
             if (camera->worldToScreenPoint(position).z < kNearestAhead) continue;
             // Beyond the aim's turn it cannot be reached; a long turn costs time the others use.
             const float yaw = yawToward(game, position);
@@ -290,10 +296,40 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) const {
             if (score < bestScore) {
                 bestScore = score;
                 best = part.get();
+                aimLocal_ = local;
             }
         }
     }
     return eng::Ref<HitPart>(best);
+}
+
+// A point of the part that a shell from the muzzle would reach, in the part's own space: its middle,
+// else a point toward one of its faces. A shot-off part still stands in the way of the parts behind it
+// (a hovering helicopter's tail boom behind its cabin), so only the edges that show can be hit.
+bool Autoplay::clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const {
+    const eng::Transform& t = part.transform();
+    const auto* box = part.gameObject().getComponent<eng::BoxCollider>();
+    const glm::vec3 centre = box ? box->center() : glm::vec3(0.0f);
+    const glm::vec3 reach = box ? box->size() * kFaceReach : glm::vec3(0.0f);
+    const glm::vec3 offsets[] = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 from = muzzlePosition(game);
+    for (const glm::vec3& offset : offsets) {
+        const glm::vec3 candidate = centre + offset * reach;
+        const glm::vec3 way = t.transformPoint(candidate) - from;
+        const float length = glm::length(way);
+        eng::RaycastHit hit;
+        bool clear = length <= 0.0f || !eng::Physics::rayCast(from, way / length, hit, length + 1.0f, game.enemyLayer);
+        if (!clear) {
+            const HitPart* struck = hit.gameObject() ? hit.gameObject()->getComponent<HitPart>() : nullptr;
+            clear = !struck || struck == &part || struck->PartHealth > 0.0f;
+        }
+        if (clear) {
+            local = candidate;
+            return true;
+        }
+        if (!box) break;
+    }
+    return false;
 }
 
 // The shells leave the muzzle toward the point of the line of sight 100 ahead of the camera, so the

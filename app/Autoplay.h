@@ -60,8 +60,9 @@ private:
     void startLevel(const GameManager& game);
     void play(const GameManager& game);
     void passScreens();
-    eng::Ref<HitPart> chooseTarget(const GameManager& game) const;
+    eng::Ref<HitPart> chooseTarget(const GameManager& game);
     eng::Ref<EnemyPlane> nearestEnemy(const GameManager& game) const;
+    bool clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const;
     void aimAt(const GameManager& game, const glm::vec3& world);
     glm::vec3 sightPointFor(const GameManager& game, const glm::vec3& world) const;
     glm::vec3 muzzlePosition(const GameManager& game) const;
@@ -85,6 +86,7 @@ private:
     bool held_ = false;
     glm::vec2 pointer_{0.0f};
     eng::Ref<HitPart> target_;
+    glm::vec3 aimLocal_{0.0f};  // the point of the target aimed at, in the target's own space
     glm::vec3 lastTargetPosition_{0.0f};
     bool lastTargetKnown_ = false;
     glm::vec2 lastAim_{0.0f};

@@ -1,4 +1,4 @@
-#include "content/ui/MarkerTemplates.h"
+#include "content/ui/IconTemplates.h"
 
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
@@ -15,35 +15,6 @@ namespace P = Palette;
 constexpr float kIconSize = 80.0f;
 
 }  // namespace
-
-const eng::Template& hitMarkerTemplate() {
-    static const eng::Template marker("HitMarker", [] {
-        return &picture("HitMarker", nullptr, {anchor::centre, {0.0f, 0.0f}, {120.0f, 120.0f}}, SpriteKit::get().hitMarker)
-                    ->gameObject();
-    });
-    return marker;
-}
-
-// The kill marker pops above the middle of the screen, where the eye already is.
-const eng::Template& killMarkerTemplate() {
-    static const eng::Template marker("DeadConfirmed", [] {
-        const SpriteKit& kit = SpriteKit::get();
-        eng::GameObject* root = node("DeadConfirmed", nullptr, {anchor::centre, {0.0f, 330.0f}, {220.0f, 220.0f}});
-        picture("Skull", root, {anchor::centre, {0.0f, 20.0f}, {170.0f, 170.0f}}, kit.skull);
-        label("Kill", root, {anchor::bottom, {0.0f, -20.0f}, {300.0f, 80.0f}}, "KILL!", 60, P::red);
-        return root;
-    });
-    return marker;
-}
-
-const eng::Template& aimTargetTemplate() {
-    static const eng::Template marker("AimTarget", [] {
-        return &picture("AimTarget", nullptr, {anchor::centre, {0.0f, 0.0f}, {70.0f, 70.0f}}, SpriteKit::get().crosshair,
-                        P::withAlpha(P::coral, 0.85f))
-                    ->gameObject();
-    });
-    return marker;
-}
 
 // A round icon of the enemy's kind; a red cross covers it once that enemy is down.
 const eng::Template& targetIconTemplate() {

@@ -1,17 +1,14 @@
-// content/ui/MarkerTemplates: the small pieces the game copies onto the overlay during a level: the
-// hit marker, the kill marker, the hit parts' aim markers, the target icon and the victory skull.
+// content/ui/IconTemplates: the icons UIManager copies: one target icon per enemy a level requires,
+// and one skull per kill on the victory screen.
 // Owns the templates, made once per run so every load shares them.
-// Copied by GameManager (hits and kills), the hit parts and UIManager (icons and skulls).
-// Where a copy goes and when it pops is theirs.
+// Copied by UIManager when a level is set up and when it is won; the battle's markers are the battle's.
+// Which enemy an icon stands for, and where the copies go, is UIManager's.
 #pragma once
 
 #include "platform/core/Template.h"
 
 namespace content::ui {
 
-const eng::Template& hitMarkerTemplate();
-const eng::Template& killMarkerTemplate();
-const eng::Template& aimTargetTemplate();
 const eng::Template& targetIconTemplate();
 const eng::Template& victorySkullTemplate();
 

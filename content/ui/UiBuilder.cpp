@@ -1,8 +1,9 @@
 #include "content/ui/UiBuilder.h"
 
+#include "content/battle/BattleTemplates.h"
 #include "content/ui/EndScreensBuilder.h"
 #include "content/ui/HudBuilder.h"
-#include "content/ui/MarkerTemplates.h"
+#include "content/ui/IconTemplates.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/UiKit.h"
 #include "platform/audio/AudioSource.h"
@@ -27,9 +28,8 @@ UIManager* buildUi() {
     setClickSource(root->addComponent<eng::AudioSource>());
 
     UIManager* ui = root->addComponent<UIManager>();
-    ui->hitMarker = hitMarkerTemplate();
-    ui->deadConfirmed = killMarkerTemplate();
-    ui->aimTargetUI = aimTargetTemplate();
+    // The hit and kill markers come with the battle's equipment; the part marker is the battle's too.
+    ui->aimTargetUI = battle::partMarker();
     ui->targetUI = targetIconTemplate();
     ui->victorySkull = victorySkullTemplate();
 
