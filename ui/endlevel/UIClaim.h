@@ -1,30 +1,60 @@
-// ui/endlevel/UIClaim: the victory screen's claim panel: the coins the level earned, paid out once.
-// Owns the amount to pay; the player's money is LoadManager's.
-// Reads the level's coins before its first frame; its button pays them, then the next screen follows:
-// the chest room when three keys are collected, else the next level.
-// TODO(issue 10): the tripled claim for a rewarded video, the gift box, the flying coins, the unlock offer.
+// ui/endlevel/UIClaim: the victory screen's claim panel: the level's coins, taken as they are or
+// tripled for a rewarded video, then the way on (the unlock offer, the chest room or the next level).
+// Owns the amount to pay and whether the video paid; the money is paid through UICoin, once, and is in
+// the save before the coins start to fly. The level itself was already saved as won by the victory.
+// Set up when the victory screen first shows; its buttons, the ad adaptor's callback and its own
+// delayed calls (ShowNoThanks, Completed, ShowUnlock) drive it. The next screens are UIManager's.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/canvas/Text.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
+#include "services/CallbackTarget.h"
 
+class UICoin;
+class UIGiftBox;
 class UIManager;
+namespace eng {
+class AudioSource;
+class Text;
+}  // namespace eng
 
-class UIClaim : public eng::Component {
+class UIClaim : public eng::Component, public Nuvoro::CallbackTarget {
 public:
-    eng::Ref<eng::Text> lblLevelMoney;
+    eng::Ref<eng::Text> lblLevelMoney;      // the coins to take
+    eng::Ref<eng::Text> lblClaimMoney;      // three times as many, with the video
+    eng::Ref<eng::GameObject> trnButton;    // the x3 button
+    eng::Ref<eng::GameObject> trnCoin;      // the coin the payout flies from
+    eng::Ref<eng::GameObject> goNoThanks;   // the decline button: takes the coins as they are
     eng::Ref<UIManager> uiManager;
+    eng::Ref<UICoin> uiCoin;
+    eng::Ref<UIGiftBox> uiGiftBox;
+    eng::Ref<eng::AudioSource> asClaim;
     std::int32_t earnMoney = 0;
+    bool isRewarded = false;
 
-    void OnClickNoThanks();  // takes the coins as they are
+    void OnClickClaim();      // the x3 button: a rewarded video
+    void OnClickNoThanks();   // the decline button
+    void RewardedCallback(bool rewarded);
+    void ShowNoThanks();
+    // The payout is over: the full gift box opens the unlock offer, three keys the chest room, else
+    // the next level.
     void Completed();
+    void ShowUnlock();
+
+    bool isPaid() const { return paid; }
 
 protected:
-    void start() override;
+    void awake() override;  // the decline hidden; the callback named
+    void start() override;  // the amounts shown, the x3 button pulsing, the decline after 2 s
 
 private:
-    bool paid = false;
+    void hideButtons();
+
+    bool paid = false;        // the coins went to the player's money: nothing pays twice
+    bool asking = false;      // a video is on its way
+    eng::Tween pulse;
 };

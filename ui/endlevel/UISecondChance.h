@@ -1,20 +1,34 @@
-// ui/endlevel/UISecondChance: the defeat screen's offer: for now, only the way on to the next try.
-// Owns nothing: the level is LoadManager's to reload, and the lost level is chosen again.
-// Puts game time back to normal before its first frame (the defeat slowed it); its button restarts.
-// TODO(issue 10): the continue button and its rewarded video, the decline shown after 2 s.
+// ui/endlevel/UISecondChance: the defeat screen's offer: continue the level for a rewarded video, or
+// start it again.
+// Owns nothing: the second chance is GameManager's to grant and a Survive mission's to carry out; the
+// level to play again is chosen anew after the reload.
+// Set up when the defeat screen first shows (time back to normal, the decline after 2 s); a defeat
+// screen shown again after a used second chance keeps its state. Its buttons and the callback drive it.
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
+#include "services/CallbackTarget.h"
 
 class UIManager;
 
-class UISecondChance : public eng::Component {
+class UISecondChance : public eng::Component, public Nuvoro::CallbackTarget {
 public:
+    eng::Ref<eng::GameObject> trnButton;   // the continue button
     eng::Ref<UIManager> uiManager;
+    eng::Ref<eng::GameObject> goNoThanks;  // the decline button: the level again
 
+    void OnClickContinue();
     void OnClickNoThanks();
+    void RewardedCallback(bool rewarded);
+    void ShowNoThanks();
 
 protected:
-    void start() override;
+    void awake() override;  // the decline hidden; the callback named
+    void start() override;  // the continue button pulsing, time back to normal, the decline after 2 s
+
+private:
+    eng::Tween pulse;
 };

@@ -1,17 +1,46 @@
-// ui/endlevel/UIUnlock: the unlock offer after a full gift box: for now, only the way on.
-// Owns nothing: the skins are LoadManager's.
-// Shown by UIManager.ShowUnlock; its button goes on to the next level.
-// TODO(issue 10): the random locked skin offered for a rewarded video.
+// ui/endlevel/UIUnlock: the unlock offer after a full gift box: a random skin not yet owned, for a
+// rewarded video.
+// Owns the skin offered (objectId, -1 until chosen) and one picture per skin; the skins owned and the
+// one selected are LoadManager's, saved the moment the video pays.
+// Set up when the unlock screen first shows; with every skin owned it goes straight on. Its buttons
+// and the ad adaptor's callback lead on to the next level.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas/Sprite.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
+#include "services/CallbackTarget.h"
 
 class UIManager;
+namespace eng {
+class UIImage;
+}
 
-class UIUnlock : public eng::Component {
+class UIUnlock : public eng::Component, public Nuvoro::CallbackTarget {
 public:
+    eng::Ref<eng::GameObject> trnButton;   // the get-it button
+    eng::Ref<eng::GameObject> trnSun;      // the rays turning behind the item
+    eng::Ref<eng::GameObject> goLoseIt;    // the decline button
+    eng::Ref<eng::UIImage> imgObject;      // the offered skin's picture
+    std::vector<eng::Sprite> sprObject;    // one picture per skin, indexed like LoadManager's unlockedSkin
     eng::Ref<UIManager> uiManager;
+    std::int32_t objectId = -1;
 
+    void OnClickGetIt();
     void OnClickLoseIt();
+    void RewardedCallback(bool rewarded);
+    void ShowLoseIt();
+
+protected:
+    void awake() override;  // the decline hidden, no skin chosen; the callback named
+    void start() override;  // a locked skin chosen and shown, the rays turning, the decline after 2 s
+
+private:
+    eng::Tween pulse;
+    bool leaving = false;  // on the way to the next level: no second grant, no second restart
 };

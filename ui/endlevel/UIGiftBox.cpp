@@ -1,0 +1,88 @@
+#include "ui/endlevel/UIGiftBox.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/flow/LoadManager.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UIImage.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
+#include "services/facades/RemoteConfig.h"
+#include "ui/endlevel/UIBurst.h"
+
+namespace {
+
+constexpr std::int32_t kDefaultUnlockLevel = 5;
+constexpr std::int32_t kFull = 100;
+constexpr float kFillSeconds = 1.0f;
+constexpr float kSwellScale = 1.4f;
+constexpr float kSwellSeconds = 0.1f;
+constexpr float kVanishSeconds = 0.3f;
+
+void show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void UIGiftBox::awake() {
+    show(goMadellion, false);
+    show(trnBox, false);
+    std::int32_t levels = RemoteConfig::GetInt("UnlockLevel", kDefaultUnlockLevel);
+    // A skin every 0 levels would divide by zero: the box then fills every level.
+    if (levels < 1) {
+        eng::Log::error("ui: remote UnlockLevel " + std::to_string(levels) + " is below 1, taken as 1");
+        levels = 1;
+    }
+    increment = (kFull + levels - 1) / levels;
+}
+
+void UIGiftBox::start() {
+    const LoadManager* progress = LoadManager::instance.get();
+    if (!progress) return;
+    const std::vector<bool>& owned = progress->unlockedSkin;
+    if (std::all_of(owned.begin(), owned.end(), [](bool skin) { return skin; })) {
+        show(goMadellion, true);
+        rate = 0;
+        return;
+    }
+    show(trnBox, true);
+    show(goMadellion, false);
+    const std::int32_t period = kFull / increment;
+    rate = (progress->levelCount % period) * increment;
+    if (rate == 0) rate = kFull;
+    currentRate = rate - increment;
+    showRate();
+    if (imgGift) {
+        imgGift->fillAmount = static_cast<float>(currentRate) / kFull;
+        const eng::Ref<eng::UIImage> gift = imgGift;
+        eng::Tweens::to(
+            &imgGift->gameObject(), [gift] { return gift ? gift->fillAmount : 0.0f; },
+            [gift](float fill) {
+                if (gift) gift->fillAmount = fill;
+            },
+            static_cast<float>(rate) / kFull, kFillSeconds);
+    }
+    invokeRepeating("AnimateRate", 0.0f, 1.0f / static_cast<float>(increment), [this] { AnimateRate(); });
+}
+
+void UIGiftBox::AnimateRate() {
+    if (currentRate < rate) currentRate += 1;
+    showRate();
+    if (currentRate >= rate) cancelInvoke("AnimateRate");
+}
+
+void UIGiftBox::showRate() {
+    if (lblRate) lblRate->setText("%" + std::to_string(currentRate));
+}
+
+void UIGiftBox::AnimateBox() {
+    if (!trnBox) return;
+    const eng::Ref<eng::GameObject> box = trnBox;
+    const eng::Ref<UIBurst> blast = psBlast;
+    eng::Tweens::scale(box->transform(), kSwellScale, kSwellSeconds).onComplete([box, blast] {
+        if (blast) blast->play();
+        if (box) eng::Tweens::scale(box->transform(), 0.0f, kVanishSeconds);
+    });
+}
