@@ -5,6 +5,7 @@
 #include "content/ui/HudBuilder.h"
 #include "content/ui/IconTemplates.h"
 #include "content/ui/StartScreenBuilder.h"
+#include "content/ui/endlevel/EndLevelScreens.h"
 #include "content/ui/UiKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/canvas/Canvas.h"
@@ -38,6 +39,7 @@ UIManager* buildUi() {
     buildCounters(*ui, *root);
     buildStartScreen(*ui, *root);
     buildEndScreens(*ui, *root);
+    buildEndLevelScreens(*ui, *root);
     return ui;
 }
 
