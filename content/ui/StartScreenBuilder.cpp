@@ -12,7 +12,6 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UIManager.h"
-#include "ui/path/UIPath.h"
 
 namespace content::ui {
 namespace {
@@ -52,18 +51,6 @@ void buildStartButton(UIManager& ui, eng::GameObject* screen) {
         if (game && !game->gameStarted) game->StartGame();
     });
     ui.startButton = button;
-}
-
-void buildPath(UIManager& ui, eng::GameObject* screen) {
-    const SpriteKit& kit = SpriteKit::get();
-    eng::GameObject* path = node("Path", screen, {anchor::top, {0.0f, -88.0f}, {430.0f, 112.0f}});
-    eng::UIImage* ribbon = path->addComponent<eng::UIImage>();
-    ribbon->sprite = kit.buttonBlue;
-    ribbon->type = eng::UIImage::Type::Sliced;
-    ribbon->raycastTarget = false;
-    UIPath* badge = path->addComponent<UIPath>();
-    badge->lblLevel = label("Level", path, {anchor::centre, {0.0f, 6.0f}, {430.0f, 112.0f}}, "LEVEL 1", 64);
-    ui.goPath = path;
 }
 
 void buildSettings(UIManager& ui, eng::GameObject* screen) {
@@ -150,7 +137,6 @@ void buildPlayHint(UIManager& ui, eng::GameObject* screen) {
 void buildStartScreen(UIManager& ui, eng::GameObject& root) {
     eng::GameObject* screen = fill("StartScreen", &root);
     buildStartButton(ui, screen);
-    buildPath(ui, screen);
     buildSettings(ui, screen);
     buildShopButton(ui, screen);
     buildBonusButton(ui, screen);

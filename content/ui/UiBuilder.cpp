@@ -6,6 +6,7 @@
 #include "content/ui/IconTemplates.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/endlevel/EndLevelScreens.h"
+#include "content/ui/unlockpath/UnlockPathBuilder.h"
 #include "content/ui/UiKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/canvas/Canvas.h"
@@ -38,6 +39,7 @@ UIManager* buildUi() {
     buildHud(*ui, *root);
     buildCounters(*ui, *root);
     buildStartScreen(*ui, *root);
+    buildUnlockPath(*ui, *root);
     buildEndScreens(*ui, *root);
     buildEndLevelScreens(*ui, *root);
     return ui;
