@@ -52,10 +52,15 @@ eng::Mesh wing() {
 
 eng::GameObject* buildBomber() {
     static const std::shared_ptr<eng::Mesh> bodyMesh = EnemyKit::flat(body());
-    static const std::shared_ptr<eng::Mesh> rightWing = EnemyKit::flat(wing());
+    // Each wing's part stands at the middle of its span, so its mesh is drawn from there.
+    static const std::shared_ptr<eng::Mesh> rightWing = [] {
+        eng::Mesh centred;
+        centred.append(wing(), at({-kWingSpan * 0.5f, 0.0f, 0.0f}));
+        return EnemyKit::flat(std::move(centred));
+    }();
     static const std::shared_ptr<eng::Mesh> leftWing = [] {
         eng::Mesh mirrored;
-        mirrored.append(wing(), at({}, {}, {-1.0f, 1.0f, 1.0f}));
+        mirrored.append(wing(), at({kWingSpan * 0.5f, 0.0f, 0.0f}, {}, {-1.0f, 1.0f, 1.0f}));
         return EnemyKit::flat(std::move(mirrored));
     }();
     static const std::shared_ptr<eng::Mesh> propMesh = EnemyKit::flat(MeshKit::propeller(1.0f, 3, P::darkGrey, P::yellow));
@@ -75,11 +80,12 @@ eng::GameObject* buildBomber() {
     EnemyKit::paint(&fuselage->gameObject(), bodyMesh);
     for (float side : {-1.0f, 1.0f}) {
         const char* name = side < 0.0f ? "LeftWing" : "RightWing";
+        const float middle = kWingSpan * 0.5f;
         HitPart* wingPart = EnemyKit::hitPart(*plane, name, root, T::kBomberWingHealth, {kWingSpan, 1.4f, 3.2f},
-                                              {side * kWingSpan * 0.5f, -0.2f, 0.2f}, {side * kWingRoot, -0.3f, 0.8f});
+                                              {0.0f, -0.2f, 0.2f}, {side * (kWingRoot + middle), -0.3f, 0.8f});
         eng::GameObject* piece = &wingPart->gameObject();
         EnemyKit::paint(piece, side < 0.0f ? leftWing : rightWing);
-        for (float x : kEngineOut) EnemyKit::propeller(*plane, "Propeller", piece, propMesh, {side * x, -0.2f, 2.05f});
+        for (float x : kEngineOut) EnemyKit::propeller(*plane, "Propeller", piece, propMesh, {side * (x - middle), -0.2f, 2.05f});
     }
     for (int i = 0; i < T::kBomberBombs; ++i) {
         EnemyKit::bomb(*plane, root, {0.0f, -1.5f, 1.6f - 1.2f * static_cast<float>(i)}, T::kBomberBombDamage);

@@ -34,7 +34,8 @@ eng::GameObject* model(const std::string& name, eng::GameObject* parent, const s
 void paint(eng::GameObject* object, const std::shared_ptr<eng::Mesh>& mesh);
 
 // A damageable piece on the enemy layer: a box collider (in the piece's space) and a HitPart of
-// `health`, listed in the plane's hitParts. Its model is the caller's to add.
+// `health`, listed in the plane's hitParts. Its model is the caller's to add. Stand the piece at the
+// middle of what it covers: aim, markers and the health display all take its position for the part.
 HitPart* hitPart(EnemyPlane& plane, const std::string& name, eng::GameObject* parent, float health,
                  const glm::vec3& colliderSize, const glm::vec3& colliderCentre = glm::vec3(0.0f),
                  const glm::vec3& position = glm::vec3(0.0f));

@@ -16,38 +16,38 @@ inline constexpr float kAirshipScale = 1.2f;
 
 // Fighter: dives and strafes; the turning-back one curves round to where it came in.
 inline constexpr float kFighterSpeed = 34.0f;
-inline constexpr float kFighterFireRate = 2.5f;
+inline constexpr float kFighterFireRate = 1.2f;
 inline constexpr int kFighterMoney = 10;
-inline constexpr float kFighterHealth = 24.0f;
+inline constexpr float kFighterHealth = 20.0f;
 inline constexpr float kFighterMargin = 20.0f;
-inline constexpr float kFighterBombDamage = 6.0f;
+inline constexpr float kFighterBombDamage = 4.0f;
 
 // Bomber: a slow level pass and a stick of bombs.
 inline constexpr float kBomberSpeed = 22.0f;
 inline constexpr int kBomberMoney = 20;
-inline constexpr float kBomberWingHealth = 24.0f;
+inline constexpr float kBomberWingHealth = 20.0f;
 inline constexpr float kBomberBodyHealth = 30.0f;
 inline constexpr float kBomberMargin = 40.0f;
 inline constexpr int kBomberBombs = 3;
-inline constexpr float kBomberBombDamage = 5.0f;
+inline constexpr float kBomberBombDamage = 3.0f;
 
-// Kamikaze: fast, fragile, and costly if it gets through.
-inline constexpr float kKamikazeSpeed = 30.0f;
+// Kamikaze: one hit brings it down, but one that gets through costs the ship dearly.
+inline constexpr float kKamikazeSpeed = 22.0f;
 inline constexpr int kKamikazeMoney = 15;
-inline constexpr float kKamikazeHealth = 18.0f;
+inline constexpr float kKamikazeHealth = 10.0f;
 inline constexpr float kKamikazeMargin = 30.0f;
 
 // Helicopter: hovers beside the ship and fires between moves.
 inline constexpr float kHelicopterSpeed = 26.0f;
-inline constexpr float kHelicopterFireRate = 1.6f;
+inline constexpr float kHelicopterFireRate = 1.0f;
 inline constexpr int kHelicopterMoney = 25;
-inline constexpr float kHelicopterCabinHealth = 36.0f;
-inline constexpr float kHelicopterTailHealth = 18.0f;
+inline constexpr float kHelicopterCabinHealth = 30.0f;
+inline constexpr float kHelicopterTailHealth = 20.0f;
 inline constexpr float kHelicopterMargin = 30.0f;
 
 // Airship: the boss; every section has to be shot off.
 inline constexpr float kAirshipSpeed = 5.0f;
-inline constexpr float kAirshipFireRate = 1.2f;
+inline constexpr float kAirshipFireRate = 0.8f;
 inline constexpr int kAirshipMoney = 150;
 inline constexpr float kAirshipSectionHealth = 90.0f;
 inline constexpr float kAirshipTailHealth = 60.0f;
@@ -58,9 +58,10 @@ inline constexpr float kAirshipBobHeight = 2.5f;
 inline constexpr float kAirshipBobSeconds = 8.0f;
 
 // Enemy bullets: what one shot costs the ship, and how fast it closes.
-inline constexpr float kBulletDamage = 2.0f;
+inline constexpr float kBulletDamage = 1.0f;
 inline constexpr float kBulletSpeed = 90.0f;
-inline constexpr float kAirshipBulletDamage = 3.0f;
+inline constexpr float kHelicopterBulletDamage = 0.5f;  // it hovers close and fires often
+inline constexpr float kAirshipBulletDamage = 1.0f;
 inline constexpr float kAirshipBulletSpeed = 70.0f;
 inline constexpr float kBulletRange = 360.0f;   // the airship fires from furthest out
 inline constexpr float kBulletTrailSeconds = 0.25f;

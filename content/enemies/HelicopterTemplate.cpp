@@ -34,12 +34,15 @@ eng::Mesh cabin() {
     return mesh;
 }
 
-// The boom runs back along -z from the cabin's rear; the fin stands at its end.
+// Where the tail's part stands: the middle of the boom, behind the cabin.
+const glm::vec3 kTailCentre{0.0f, 0.5f, -4.2f};
+
+// The boom runs back along -z from the cabin's rear, the fin at its end; drawn from the tail's centre.
 eng::Mesh tail() {
     eng::Mesh mesh;
-    mesh.append(MeshKit::cone(0.55f, 5.4f, 7, P::navy), at({0.0f, 0.3f, -1.4f}, {-90.0f, 0.0f, 0.0f}));
-    mesh.append(MeshKit::wing(1.6f, 1.1f, 0.7f, 0.14f, 0.6f, P::yellow), at({0.0f, 0.4f, -6.0f}, {0.0f, 0.0f, 90.0f}));
-    mesh.append(MeshKit::box({2.0f, 0.1f, 0.6f}, P::yellow), at({0.0f, 0.35f, -5.6f}));
+    mesh.append(MeshKit::cone(0.55f, 5.4f, 7, P::navy), at(glm::vec3(0.0f, 0.3f, -1.4f) - kTailCentre, {-90.0f, 0.0f, 0.0f}));
+    mesh.append(MeshKit::wing(1.6f, 1.1f, 0.7f, 0.14f, 0.6f, P::yellow), at(glm::vec3(0.0f, 0.4f, -6.0f) - kTailCentre, {0.0f, 0.0f, 90.0f}));
+    mesh.append(MeshKit::box({2.0f, 0.1f, 0.6f}, P::yellow), at(glm::vec3(0.0f, 0.35f, -5.6f) - kTailCentre));
     return mesh;
 }
 
@@ -59,7 +62,7 @@ eng::GameObject* buildHelicopter() {
     static const std::shared_ptr<eng::Mesh> cabinChunk = EnemyKit::flat(MeshKit::sphere(1.3f, 0, P::yellow));
     static const std::shared_ptr<eng::Mesh> boomChunk = EnemyKit::flat(MeshKit::cone(0.55f, 4.0f, 6, P::navy));
     static const std::shared_ptr<eng::Mesh> bladeChunk = EnemyKit::flat(MeshKit::box({4.0f, 0.1f, 0.4f}, P::darkGrey));
-    static const eng::Template bullet = EnemyKit::bulletTemplate("HelicopterBullet", T::kBulletDamage, T::kBulletSpeed);
+    static const eng::Template bullet = EnemyKit::bulletTemplate("HelicopterBullet", T::kHelicopterBulletDamage, T::kBulletSpeed);
 
     eng::GameObject* root = eng::GameObject::create(enemy::kHelicopter);
     root->transform().setLocalScale(glm::vec3(T::kHelicopterScale));
@@ -73,13 +76,14 @@ eng::GameObject* buildHelicopter() {
 
     HitPart* body = EnemyKit::hitPart(*heli, "Cabin", root, T::kHelicopterCabinHealth, {3.4f, 3.4f, 4.8f});
     EnemyKit::paint(&body->gameObject(), cabinMesh);
-    HitPart* boom = EnemyKit::hitPart(*heli, "TailBoom", root, T::kHelicopterTailHealth, {1.2f, 2.0f, 5.4f}, {0.0f, 0.5f, -4.2f});
+    HitPart* boom = EnemyKit::hitPart(*heli, "TailBoom", root, T::kHelicopterTailHealth, {1.2f, 2.0f, 5.4f}, glm::vec3(0.0f), kTailCentre);
     EnemyKit::paint(&boom->gameObject(), tailMesh);
     EnemyKit::gun(*heli, "LeftGun", root, {-2.2f, -0.5f, 1.1f});
     EnemyKit::gun(*heli, "RightGun", root, {2.2f, -0.5f, 1.1f});
     // The main rotor turns about its z axis, so its mount looks up.
     EnemyKit::propeller(*heli, "MainRotor", root, mainRotor, {0.0f, 2.4f, 0.0f}, {-90.0f, 0.0f, 0.0f});
-    EnemyKit::propeller(*heli, "TailRotor", &boom->gameObject(), tailRotor, {0.35f, 0.6f, -6.0f}, {0.0f, 90.0f, 0.0f});
+    EnemyKit::propeller(*heli, "TailRotor", &boom->gameObject(), tailRotor, glm::vec3(0.35f, 0.6f, -6.0f) - kTailCentre,
+                        {0.0f, 90.0f, 0.0f});
     EnemyKit::wreck(*heli, {
         {cabinChunk, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}, {2.2f, 2.2f, 2.2f}},
         {cabinChunk, {0.0f, -0.3f, -0.8f}, {0.0f, 40.0f, 0.0f}, {2.2f, 2.2f, 2.2f}},

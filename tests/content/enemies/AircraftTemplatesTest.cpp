@@ -2,6 +2,7 @@
 // kind's behaviour reads, and a copy of each flies its attack and dies when its parts are shot away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/enemies/HitPart.h"
 #include "game/enemies/Kamikaze.h"
 #include "game/weapon/Bullet.h"
+#include "platform/core/Rotation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
@@ -138,20 +140,53 @@ TEST_F(AircraftTemplatesTest, TheAirshipsTurretsStandOnItsSectionsEachWithABroke
     }
 }
 
+// What a kind's attack leaves behind: rounds fired, bombs gone, the ship's health.
+struct Attack {
+    bool fired;
+    bool completed;
+    float shipHealth;
+};
+
+TEST_F(AircraftTemplatesTest, EveryPartTakesTheRoundsAimedAtItsPosition) {
+    const Bullet* round = content::battle::playerBullet().prototypeComponent<Bullet>();
+    ASSERT_NE(round, nullptr);
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.name);
+        // Standing still 60 out, shot at from straight above each part, where no other part is in the way.
+        const glm::vec3 at = kBombingPoint + glm::vec3(-60.0f, 12.0f, 0.0f);
+        eng::GameObject* copy = templateNamed(c.name)->instantiate(at, eng::Rotation::fromEuler({0.0f, 30.0f, 0.0f}));
+        auto* plane = copy->getComponent<EnemyPlane>();
+        plane->isBoss = true;  // keeps the heading it was given
+        step();
+        for (const eng::Ref<HitPart>& part : plane->hitParts) {
+            SCOPED_TRACE(part->gameObject().name());
+            const float before = part->PartHealth;
+            const glm::vec3 target = part->transform().position();
+            const glm::vec3 from = target + glm::vec3(0.0f, 40.0f, 0.0f);
+            Bullet::fire(*round, from, eng::Rotation::lookRotation(target - from, {0.0f, 0.0f, 1.0f}));
+            stepSeconds(0.5);
+            EXPECT_FLOAT_EQ(part->PartHealth, std::max(0.0f, before - round->bulletDamage)) << "aiming at a part hits that part";
+        }
+        eng::destroy(copy);
+        step();
+    }
+}
+
 struct FlightCase {
     const char* name;
     glm::vec3 spawn;   // from the bombing point
     double seconds;    // long enough for its attack to show
+    std::function<bool(const Attack&)> attacked;
 };
 
 // Each copy, sent in as the Survive waves send it, attacks in its own way, and then is shot down.
 const FlightCase kFlights[] = {
-    {content::enemy::kPlane, {-260.0f, 30.0f, 0.0f}, 12.0},
-    {content::enemy::kTurnBackPlane, {-260.0f, 30.0f, 40.0f}, 12.0},
-    {content::enemy::kBomber, {-240.0f, 40.0f, -30.0f}, 14.0},
-    {content::enemy::kKamikaze, {-240.0f, 30.0f, 20.0f}, 12.0},
-    {content::enemy::kHelicopter, {-220.0f, 25.0f, 0.0f}, 14.0},
-    {content::enemy::kAirShip, {-260.0f, 35.0f, 0.0f}, 14.0},
+    {content::enemy::kPlane, {-260.0f, 30.0f, 0.0f}, 12.0, [](const Attack& a) { return a.fired && a.completed; }},
+    {content::enemy::kTurnBackPlane, {-260.0f, 30.0f, 40.0f}, 12.0, [](const Attack& a) { return a.fired && a.completed; }},
+    {content::enemy::kBomber, {-240.0f, 40.0f, -30.0f}, 14.0, [](const Attack& a) { return a.completed; }},
+    {content::enemy::kKamikaze, {-240.0f, 30.0f, 20.0f}, 12.0, [](const Attack& a) { return a.shipHealth <= 50.0f; }},
+    {content::enemy::kHelicopter, {-220.0f, 25.0f, 0.0f}, 14.0, [](const Attack& a) { return a.fired; }},
+    {content::enemy::kAirShip, {-260.0f, 35.0f, 0.0f}, 14.0, [](const Attack& a) { return a.fired; }},
 };
 
 TEST_F(AircraftTemplatesTest, EachKindAttacksTheShipAndFallsWhenShotDown) {
@@ -167,11 +202,11 @@ TEST_F(AircraftTemplatesTest, EachKindAttacksTheShipAndFallsWhenShotDown) {
         auto* plane = spawn<EnemyPlane>(*templateNamed(c.name), at, entry);
         eng::Ref<EnemyPlane> watched(plane);
         const int money = plane->money;
-        bool attacked = false;
+        Attack seen{false, false, 100.0f};
         eachFrame = [&] {
-            attacked = attacked || !shots.empty() || game->shipHealth < 100.0f || (watched && watched->completed);
+            seen = {!shots.empty(), seen.completed || (watched && watched->completed), game->shipHealth};
         };
-        ASSERT_TRUE(stepUntil([&] { return attacked; }, c.seconds)) << "it fires, bombs or strikes within its time";
+        ASSERT_TRUE(stepUntil([&] { return c.attacked(seen); }, c.seconds)) << "its own attack, within its time";
         eachFrame = nullptr;
         if (watched && !watched->isDead) {
             EnemyPlane& alive = *watched;
