@@ -13,11 +13,9 @@
 #include "platform/tween/Tweens.h"
 #include "ui/UIManager.h"
 #include "ui/UIRow.h"
-#include "ui/chest/UIChest.h"
 #include "ui/endlevel/UIClaim.h"
 #include "ui/endlevel/UISecondChance.h"
 #include "ui/endlevel/UIUnlock.h"
-#include "ui/shop/UIShop.h"
 
 namespace content::ui {
 namespace {
@@ -119,53 +117,12 @@ void buildUnlock(UIManager& ui, eng::GameObject& root) {
     ui.unlock = unlock.root;
 }
 
-void buildShop(UIManager& ui, eng::GameObject& root) {
-    const SpriteKit& kit = SpriteKit::get();
-    const Screen shop = screen("Shop", root, kit.buttonOrange, "SHOP", {940.0f, 1300.0f});
-    UIShop* page = shop.root->addComponent<UIShop>();
-    page->uiManager = &ui;
-    // Six locked gun tiles: the guns still to be won.
-    for (int i = 0; i < 6; ++i) {
-        const float x = (static_cast<float>(i % 3) - 1.0f) * 270.0f;
-        const float y = 300.0f - static_cast<float>(i / 3) * 290.0f;
-        eng::UIImage* tile = picture("Tile", shop.panel, {anchor::centre, {x, y}, {240.0f, 250.0f}}, kit.panel, P::sky);
-        picture("Lock", &tile->gameObject(), {anchor::centre, {0.0f, 4.0f}, {130.0f, 130.0f}}, kit.lock, P::navy);
-    }
-    note(shop.panel, -230.0f, "New guns, skins and skies\nare on their way!", 52);
-    eng::Ref<UIShop> owner(page);
-    button("Close", shop.panel, {anchor::centre, {0.0f, -480.0f}, kMainButton}, kit.buttonBlue, "BACK", 76, [owner] {
-        if (owner) owner->OnClickClose();
-    });
-    ui.shop = shop.root;
-}
-
-void buildChest(UIManager& ui, eng::GameObject& root) {
-    const SpriteKit& kit = SpriteKit::get();
-    const Screen chest = screen("Chest", root, kit.buttonYellow, "CHEST ROOM", {940.0f, 1300.0f});
-    UIChest* room = chest.root->addComponent<UIChest>();
-    room->uiManager = &ui;
-    for (int i = 0; i < 9; ++i) {
-        const float x = (static_cast<float>(i % 3) - 1.0f) * 270.0f;
-        const float y = 330.0f - static_cast<float>(i / 3) * 220.0f;
-        picture("ChestItem", chest.panel, {anchor::centre, {x, y}, {240.0f, 192.0f}}, kit.chestClosed);
-    }
-    eng::Ref<UIChest> owner(room);
-    button("Continue", chest.panel, {anchor::centre, {0.0f, -480.0f}, kMainButton}, kit.buttonGreen, "CONTINUE", 76,
-           [owner] {
-               if (owner) owner->OnClickContinue();
-           });
-    ui.chest = chest.root;
-    ui.uiChest = room;
-}
-
 }  // namespace
 
 void buildEndScreens(UIManager& ui, eng::GameObject& root) {
     buildVictory(ui, root);
     buildDefeat(ui, root);
     buildUnlock(ui, root);
-    buildShop(ui, root);
-    buildChest(ui, root);
 }
 
 }  // namespace content::ui
