@@ -1,17 +1,82 @@
-// ui/shop/UIShop: the shop, opened from the start screen.
-// Owns nothing yet: for now the screen shows the player's coins and goes back to the start screen.
-// Shown by UIManager.ShowShop; aiming holds still while it is open; closing it shows the start screen.
-// TODO(issue 11): the pages of guns, skins and themes, the coin unlock and the rewarded coins.
+// ui/shop/UIShop: the shop: tabbed pages of guns, gun skins and sky themes, the coin unlock that runs
+// a roulette over the locked guns, and coins for a rewarded video.
+// Owns the prices, the roulette's state and the tab state; what is owned and chosen is LoadManager's.
+// Opened from the start screen and closed back to it; made ready at its first opening, it keeps the
+// unlock button's state every frame; the roulette runs in real time, 0.1 s a step.
+// The tiles (UIShopItem) select what is owned; the coin counter (UICoin) pays the rewarded coins.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "services/CallbackTarget.h"
 
+class UICoin;
 class UIManager;
+namespace eng {
+class AudioSource;
+class Button;
+class GameObject;
+class Text;
+class UIImage;
+}  // namespace eng
 
-class UIShop : public eng::Component {
+class UIShop : public eng::Component, public Nuvoro::CallbackTarget {
 public:
     eng::Ref<UIManager> uiManager;
+    std::vector<eng::Ref<eng::UIImage>> imgTabs;
+    std::vector<eng::Ref<eng::Button>> bntTabs;
+    std::vector<eng::Ref<eng::GameObject>> pages;
+    eng::Ref<eng::Text> txtUnlockGun;
+    eng::Ref<eng::Text> txtReward;
+    eng::Ref<eng::Button> btnUnlockGun;
+    eng::Ref<eng::Button> btnReward;
+    eng::Ref<eng::GameObject> trnCamera;  // the camera turned toward the gun while the shop is open
+    eng::Ref<UICoin> uiCoin;
+    eng::Ref<eng::GameObject> trnCoin;   // where the rewarded coins fly from
+    std::vector<std::int32_t> itemCount;  // items per page; element 0 is the number of guns offered
+    eng::Ref<eng::AudioSource> asClaim;
+    bool isRandomSelecting = false;
+    std::int32_t randomSelectId = -1;
+    std::int32_t animateSelectId = -1;
+    std::int32_t unlockInitMoney = 0;
+    std::int32_t rewardInitMoney = 0;
+    std::int32_t unlockMoney = 0;
+    std::int32_t rewardMoney = 0;
+    // 0: the other tabs, 1: the open tab.
+    std::array<glm::vec4, 2> clrTabs{glm::vec4(1.0f), glm::vec4(1.0f, 226.0f / 255.0f, 0.0f, 1.0f)};
+    // The camera's local Euler angles while the shop is open: where this scene's rig sees the gun.
+    glm::vec3 shopCameraRot{0.0f};
 
-    void OnClickClose();
+    void OnClickShop();
+    void OnCloseShop();
+    void OnClickTab(std::int32_t index);
+    void OnClickUnlockGun();
+    void OnClickReward();
+    void RewardedCallback(bool isRewarded);
+
+    void StartSelection();
+    eng::Routine ChangeSelection();
+    void FinishSelection();
+    void SetUnlockButtons();
+
+    // Whether gun `id` is owned (an index past the stored flags is not).
+    static bool GunOwned(std::int32_t id);
+
+protected:
+    void awake() override;   // prices from the remote settings; the roulette points nowhere
+    void start() override;   // the first page, the unlock and reward buttons
+    void update() override;  // the unlock button follows the coins
+
+private:
+    eng::Routine ReopenReward();
+    bool AnyGunLocked() const;
+
+    bool rewardPending = false;  // a coins video asked for and not yet answered
 };

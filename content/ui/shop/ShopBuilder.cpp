@@ -1,0 +1,254 @@
+#include "content/ui/shop/ShopBuilder.h"
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "content/kit/Palette.h"
+#include "content/kit/SoundKit.h"
+#include "content/kit/SpriteKit.h"
+#include "content/ui/UiKit.h"
+#include "content/ui/shop/ConfettiBuilder.h"
+#include "content/ui/shop/SceneLookup.h"
+#include "content/ui/shop/ShopPictures.h"
+#include "game/flow/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UIImage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+#include "ui/UIManager.h"
+#include "ui/endlevel/UICoin.h"
+#include "ui/shop/UIConfetti.h"
+#include "ui/shop/UIShop.h"
+#include "ui/shop/UIShopItem.h"
+
+namespace content::ui {
+namespace {
+
+namespace P = Palette;
+using Type = UIShopItem::Type;
+
+constexpr glm::vec2 kPanel{1080.0f, 1620.0f};
+// The panel's foot lies below the screen's bottom edge: a sheet risen from below, rounded at its top only.
+constexpr float kPanelLift = -30.0f;
+constexpr glm::vec2 kTab{318.0f, 140.0f};
+constexpr glm::vec2 kPageArea{1000.0f, 1040.0f};
+constexpr glm::vec2 kGunTile{300.0f, 440.0f};
+constexpr glm::vec2 kLookTile{300.0f, 310.0f};
+constexpr float kColumnStep = 326.0f;
+constexpr glm::vec2 kBuyButton{470.0f, 190.0f};
+// The gun seen from the camera's place behind the turret, looking down on it: it stands between the
+// header and the panel.
+constexpr glm::vec3 kShopCameraEuler{34.0f, 0.0f, 0.0f};
+constexpr float kHeaderHeight = 250.0f;
+// The roulette's light on a locked gun, and the lock's resting tint.
+const glm::vec4 kRouletteLight{1.0f, 0.84f, 0.12f, 1.0f};
+const glm::vec4 kLockTint{0.58f, 0.30f, 0.66f, 1.0f};
+
+struct Page {
+    const char* tab;
+    Type type;
+    int count;
+    glm::vec2 tile;
+    glm::vec4 face;
+};
+
+const Page kPages[] = {
+    {"GUNS", Type::GUN, 6, kGunTile, {0.86f, 0.93f, 1.0f, 1.0f}},
+    {"SKINS", Type::SKIN, 9, kLookTile, {1.0f, 0.95f, 0.84f, 1.0f}},
+    {"SKIES", Type::THEME, 9, kLookTile, {0.90f, 0.96f, 0.92f, 1.0f}},
+};
+
+const char* const kGunNames[] = {"DECK GUN", "TWIN", "QUAD", "GATLING", "HEAVY", "TRIPLE"};
+const char* const kThemeNames[] = {"CLEAR", "MORNING", "SUNSET", "DUSK", "TROPIC", "CANDY", "CLOUDY", "GOLDEN", "NIGHT"};
+
+// Where a locked look is won, since the shop does not sell it.
+const char* wonIn(Type type) {
+    switch (type) {
+        case Type::GUN: return "";
+        case Type::SKIN: return "GIFT BOX";
+        case Type::THEME: return "CHEST";
+    }
+    return "";
+}
+
+eng::AudioSource* sound(const char* name, eng::GameObject* parent, const eng::AudioClip& clip) {
+    eng::GameObject* object = eng::GameObject::create(name, &parent->transform());
+    eng::AudioSource* source = object->addComponent<eng::AudioSource>();
+    source->clip = clip;
+    return source;
+}
+
+struct Sounds {
+    eng::AudioSource* select;
+    eng::AudioSource* unlock;
+};
+
+eng::Text* darkLabel(const char* name, eng::GameObject* parent, const Place& place, const std::string& text, int size) {
+    eng::Text* line = label(name, parent, place, text, size, P::navy);
+    line->setEffect(eng::Text::Effect::None);
+    return line;
+}
+
+const eng::Sprite& pictureOf(const ShopPictures& pictures, Type type, int id) {
+    static const eng::Sprite none;
+    const std::vector<eng::Sprite>& list = type == Type::GUN ? pictures.guns : type == Type::SKIN ? pictures.skins : pictures.themes;
+    return static_cast<size_t>(id) < list.size() ? list[static_cast<size_t>(id)] : none;
+}
+
+// One tile: a lime ring when chosen, its face, its picture, a caption, and a lock cover until owned.
+void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, glm::vec2 at, const ShopPictures& pictures,
+               const Sounds& sounds) {
+    const SpriteKit& kit = SpriteKit::get();
+    const glm::vec2 size = kind.tile;
+    eng::GameObject* object = node("Item" + std::to_string(id), page, {anchor::centre, at, size});
+    eng::UIImage* hit = object->addComponent<eng::UIImage>();
+    hit->color = glm::vec4(0.0f);
+    eng::Button* button = object->addComponent<eng::Button>();
+    UIShopItem* item = object->addComponent<UIShopItem>();
+    item->id = id;
+    item->type = kind.type;
+    item->uiShop = &shop;
+    item->rectTransform = object->getComponent<eng::RectTransform>();
+    item->asSelect = sounds.select;
+    item->asUnlock = sounds.unlock;
+    item->clrLocked = {kRouletteLight, kLockTint};
+
+    eng::UIImage* face = picture("Face", object, {anchor::centre, {0.0f, 0.0f}, size}, kit.panel, kind.face);
+    button->targetGraphic = face;
+    const bool gun = kind.type == Type::GUN;
+    const glm::vec2 art = gun ? glm::vec2(size.x - 20.0f, size.x - 20.0f) : glm::vec2(size.x - 56.0f, size.y - 110.0f);
+    const glm::vec2 artAt{0.0f, gun ? 30.0f : 22.0f};
+    eng::UIImage* shown = picture("Picture", object, {anchor::centre, artAt, art}, pictureOf(pictures, kind.type, id));
+    shown->preserveAspect = true;
+    item->imgSkin = shown;
+
+    const std::string caption = gun ? kGunNames[id % 6] : kind.type == Type::THEME ? kThemeNames[id % 9] : "SKIN " + std::to_string(id + 1);
+    darkLabel("Caption", object, {anchor::bottom, {0.0f, 42.0f}, {size.x - 20.0f, 56.0f}}, caption, gun ? 44 : 38);
+
+    eng::UIImage* cover = picture("Locked", object, {anchor::centre, artAt, art + glm::vec2(16.0f)}, kit.panel, kLockTint);
+    item->goLocked = &cover->gameObject();
+    item->imgLocked = cover;
+    picture("Lock", &cover->gameObject(), {anchor::centre, {0.0f, gun ? 6.0f : 14.0f}, glm::vec2(gun ? 130.0f : 100.0f)}, kit.lock);
+    if (wonIn(kind.type)[0]) {
+        label("WonIn", &cover->gameObject(), {anchor::bottom, {0.0f, 26.0f}, {art.x, 44.0f}}, wonIn(kind.type), 32);
+    }
+
+    // The mark of the chosen tile lies over it: a lime outline and a check badge on its corner.
+    eng::UIImage* ring = picture("Selected", object, {anchor::centre, {0.0f, 0.0f}, size + glm::vec2(12.0f)}, pictures.frame, P::lime);
+    item->goSelected = &ring->gameObject();
+    eng::UIImage* badge = picture("Check", &ring->gameObject(), {anchor::topRight, {-10.0f, -10.0f}, {74.0f, 74.0f}}, kit.circle, P::green);
+    label("Mark", &badge->gameObject(), {anchor::centre, {0.0f, 2.0f}, {74.0f, 74.0f}}, "\u2714", 44);
+
+    item->psConfetti = confetti(object, size.x * 0.8f);
+
+    eng::Ref<UIShopItem> owner(item);
+    button->onClick.addListener([owner] {
+        if (owner) owner->OnClick();
+    });
+}
+
+void buildPages(UIShop& shop, eng::GameObject* panel, const Sounds& sounds) {
+    const SpriteKit& kit = SpriteKit::get();
+    const ShopPictures& pictures = ShopPictures::get();
+    eng::Ref<UIShop> owner(&shop);
+
+    const float tabsY = kPanel.y * 0.5f - 96.0f;
+    eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, tabsY - kTab.y * 0.5f - 24.0f - kPageArea.y * 0.5f}, kPageArea});
+    for (int p = 0; p < 3; ++p) {
+        const Page& kind = kPages[p];
+        const float x = (static_cast<float>(p) - 1.0f) * (kTab.x + 12.0f);
+        eng::Button* tab = button(std::string("Tab") + kind.tab, panel, {anchor::centre, {x, tabsY}, kTab}, kit.panel, "", 0, [owner, p] {
+            if (owner) owner->OnClickTab(p);
+        });
+        darkLabel("Caption", &tab->gameObject(), {anchor::centre, {0.0f, 4.0f}, kTab}, kind.tab, 58);
+        shop.bntTabs.emplace_back(tab);
+        shop.imgTabs.emplace_back(tab->gameObject().getComponent<eng::UIImage>());
+
+        eng::GameObject* page = node(std::string("Page") + kind.tab, pages, {anchor::centre, {0.0f, 0.0f}, kPageArea});
+        const int rows = (kind.count + 2) / 3;
+        const float rowStep = kind.tile.y + 26.0f;
+        for (int id = 0; id < kind.count; ++id) {
+            const float column = static_cast<float>(id % 3) - 1.0f;
+            const float row = static_cast<float>(id / 3) - (static_cast<float>(rows) - 1.0f) * 0.5f;
+            buildTile(shop, page, kind, id, {column * kColumnStep, -row * rowStep}, pictures, sounds);
+        }
+        shop.pages.emplace_back(page);
+        shop.itemCount.push_back(kind.count);
+    }
+}
+
+void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::Ref<UIShop> owner(&shop);
+    const float y = -kPanel.y * 0.5f - kPanelLift + kBuyButton.y * 0.5f + 40.0f;
+
+    eng::Button* unlock = button("UnlockGun", panel, {anchor::centre, {-kBuyButton.x * 0.5f - 14.0f, y}, kBuyButton}, kit.buttonGreen, "", 0,
+                                 [owner] {
+                                     if (owner) owner->OnClickUnlockGun();
+                                 });
+    eng::GameObject& unlockFace = unlock->gameObject();
+    label("Caption", &unlockFace, {anchor::top, {0.0f, -52.0f}, {kBuyButton.x, 60.0f}}, "RANDOM GUN", 46);
+    picture("Coin", &unlockFace, {anchor::centre, {-92.0f, -28.0f}, {70.0f, 70.0f}}, kit.coin);
+    shop.txtUnlockGun = label("Price", &unlockFace, {anchor::centre, {40.0f, -26.0f}, {240.0f, 80.0f}}, "500", 62);
+    shop.btnUnlockGun = unlock;
+
+    eng::Button* reward = button("RewardCoins", panel, {anchor::centre, {kBuyButton.x * 0.5f + 14.0f, y}, kBuyButton}, kit.buttonOrange, "", 0,
+                                 [owner] {
+                                     if (owner) owner->OnClickReward();
+                                 });
+    eng::GameObject& rewardFace = reward->gameObject();
+    label("Caption", &rewardFace, {anchor::top, {0.0f, -52.0f}, {kBuyButton.x, 60.0f}}, "FREE COINS", 46);
+    picture("Video", &rewardFace, {anchor::centre, {-150.0f, -28.0f}, {64.0f, 64.0f}}, kit.play);
+    eng::UIImage* coin = picture("Coin", &rewardFace, {anchor::centre, {-78.0f, -28.0f}, {70.0f, 70.0f}}, kit.coin);
+    shop.trnCoin = &coin->gameObject();
+    shop.txtReward = label("Reward", &rewardFace, {anchor::centre, {60.0f, -26.0f}, {220.0f, 80.0f}}, "500", 62);
+    shop.btnReward = reward;
+}
+
+}  // namespace
+
+void buildShop(UIManager& ui, eng::GameObject& root) {
+    const SpriteKit& kit = SpriteKit::get();
+    eng::GameObject* screen = fill("Shop", &root);
+    // Closed from the start: the shop and its tiles wake when it first opens.
+    screen->setActive(false);
+    // The upper screen shows the gun; it must not take taps for the game under it either.
+    eng::UIImage* blocker = screen->addComponent<eng::UIImage>();
+    blocker->color = glm::vec4(0.0f);
+
+    UIShop* shop = screen->addComponent<UIShop>();
+    shop->uiManager = &ui;
+    shop->uiCoin = root.getComponentInChildren<UICoin>(true);
+    shop->shopCameraRot = kShopCameraEuler;
+    if (const GameManager* game = gameBeingBuilt()) {
+        // The ship's own camera: nothing is awake yet, so no camera is the main one.
+        for (eng::Camera* camera : game->gameObject().getComponentsInChildren<eng::Camera>(true)) {
+            if (camera->gameObject().compareTag("MainCamera")) shop->trnCamera = &camera->gameObject();
+        }
+    }
+    shop->asClaim = sound("ClaimSound", screen, SoundKit::get().claim);
+    const Sounds sounds{sound("SelectSound", screen, SoundKit::get().select), sound("UnlockSound", screen, SoundKit::get().unlock)};
+
+    eng::GameObject* panel = &picture("Panel", screen, {anchor::bottom, {0.0f, kPanelLift + kPanel.y * 0.5f}, kPanel}, kit.panel)->gameObject();
+    buildPages(*shop, panel, sounds);
+    buildBuyButtons(*shop, panel);
+
+    // The header covers the start screen's mission title; the coin counter stands over it on the right.
+    eng::UIImage* header = picture("Header", screen, {anchor::top, {0.0f, -kHeaderHeight * 0.5f}, {1080.0f, kHeaderHeight}}, eng::Sprite(),
+                                   glm::vec4(glm::vec3(P::navy) * 0.8f, 1.0f));
+    label("Title", &header->gameObject(), {anchor::centre, {0.0f, -20.0f}, {600.0f, 140.0f}}, "SHOP", 110, P::yellow);
+    eng::Ref<UIShop> owner(shop);
+    eng::Button* close = button("Close", screen, {anchor::topLeft, {110.0f, -120.0f}, {150.0f, 150.0f}}, kit.buttonRed, "", 0, [owner] {
+        if (owner) owner->OnCloseShop();
+    });
+    picture("Icon", &close->gameObject(), {anchor::centre, {0.0f, 4.0f}, {100.0f, 100.0f}}, kit.close);
+
+    ui.shop = screen;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,64 @@
+#include "ui/shop/UIConfetti.h"
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+
+// Successive bits a golden angle apart spread evenly round the circle whatever their number.
+constexpr float kGoldenAngle = 2.3999632f;
+constexpr float kGoldenShare = 0.618034f;
+constexpr float kSpinDegrees = 420.0f;
+// Bits fly out for the first part of the burst and fade over the rest.
+constexpr float kFlyShare = 0.55f;
+constexpr float kFall = 70.0f;
+
+}  // namespace
+
+void UIConfetti::play() {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const eng::Ref<eng::UIImage>& piece = pieces[i];
+        if (!piece) continue;
+        eng::Transform& bit = piece->transform();
+        eng::Tweens::killAll(bit);
+        const float k = static_cast<float>(i);
+        const float angle = k * kGoldenAngle;
+        const float reach = radius * (0.45f + 0.55f * std::fmod(k * kGoldenShare, 1.0f));
+        bit.setLocalPosition(glm::vec3(0.0f));
+        bit.setLocalEulerAngles(glm::vec3(0.0f, 0.0f, k * 37.0f));
+        bit.setLocalScale(glm::vec3(1.0f));
+        piece->color.a = 1.0f;
+        piece->gameObject().setActive(true);
+
+        const glm::vec3 out{std::cos(angle) * reach, std::sin(angle) * reach, 0.0f};
+        const float fade = seconds * (1.0f - kFlyShare);
+        eng::Tweens::localMove(bit, out, seconds * kFlyShare).setEase(eng::Ease::OutQuad).onComplete([piece, out, fade] {
+            if (piece) eng::Tweens::localMove(piece->transform(), out - glm::vec3(0.0f, kFall, 0.0f), fade);
+        });
+        // A spin of more than a turn: a rotation tween would take the short way round.
+        const float start = k * 37.0f;
+        const float spin = (i % 2 ? 1.0f : -1.0f) * kSpinDegrees;
+        eng::Tweens::to(
+            &piece->gameObject(), [] { return 0.0f; },
+            [piece, start, spin](float t) {
+                if (piece) piece->transform().setLocalEulerAngles(glm::vec3(0.0f, 0.0f, start + spin * t));
+            },
+            1.0f, seconds)
+            .setEase(eng::Ease::Linear);
+        eng::Tweens::to(
+            &piece->gameObject(), [piece] { return piece ? piece->color.a : 0.0f; },
+            [piece](float alpha) {
+                if (piece) piece->color.a = alpha;
+            },
+            0.0f, fade)
+            .setDelay(seconds * kFlyShare)
+            .onComplete([piece] {
+                if (piece) piece->gameObject().setActive(false);
+            });
+    }
+}

@@ -1,0 +1,20 @@
+// ui/shop/UIConfetti: a burst of paper bits on the canvas, over a tile that was just won or opened.
+// Owns nothing but its settings; the bits are images under its object that the scene gives it.
+// Each play scatters every bit from the middle and fades it out; a bit that has faded is hidden.
+// Looks the same every time (no random draws), so a burst never shifts the gameplay's random sequence.
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas/UIImage.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class UIConfetti : public eng::Component {
+public:
+    std::vector<eng::Ref<eng::UIImage>> pieces;
+    float radius = 240.0f;   // canvas units the farthest bit flies
+    float seconds = 0.8f;    // from the burst to the last bit gone
+
+    void play();
+};
