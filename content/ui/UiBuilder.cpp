@@ -8,6 +8,8 @@
 #include "content/ui/endlevel/EndLevelScreens.h"
 #include "content/ui/unlockpath/UnlockPathBuilder.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/chest/ChestBuilder.h"
+#include "content/ui/shop/ShopBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
@@ -42,6 +44,8 @@ UIManager* buildUi() {
     buildUnlockPath(*ui, *root);
     buildEndScreens(*ui, *root);
     buildEndLevelScreens(*ui, *root);
+    buildShop(*ui, *root);
+    buildChest(*ui, *root);
     return ui;
 }
 
