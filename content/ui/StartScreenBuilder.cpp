@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UIManager.h"
+#include "ui/shop/UIShop.h"
 
 namespace content::ui {
 namespace {
@@ -92,7 +93,9 @@ void buildShopButton(UIManager& ui, eng::GameObject* screen) {
     eng::Ref<UIManager> owner(&ui);
     eng::Button* shop = iconButton("ShopButton", screen, {anchor::right, {-kSideInset, kSideButtonHeight}, kSideButton},
                                    kit.buttonOrange, kit.shop, "SHOP", [owner] {
-                                       if (owner) owner->ShowShop();
+                                       // The shop is built after the start screen: found when tapped.
+                                       UIShop* shop = owner && owner->shop ? owner->shop->getComponent<UIShop>() : nullptr;
+                                       if (shop) shop->OnClickShop();
                                    });
     eng::GameObject& object = shop->gameObject();
     eng::UIImage* remark = picture("Remark", &object, {anchor::topRight, {-12.0f, -12.0f}, {78.0f, 78.0f}}, kit.circle, P::red);
