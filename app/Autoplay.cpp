@@ -62,6 +62,8 @@ constexpr float kKeepTargetShare = 0.7f;
 constexpr long long kSettleFrames = 600;
 // No level of the game lasts ten minutes of play.
 constexpr long long kStalledLevelFrames = 60LL * 60 * 10;
+// Nor does a player spend two minutes on the screens between two levels.
+constexpr long long kStalledScreenFrames = 60LL * 60 * 2;
 constexpr long long kDefaultScreenshotFrame = 60;
 constexpr long long kDefaultFrames = 600;
 // How far along the line of sight the gun's shells are aimed.
@@ -119,6 +121,7 @@ void Autoplay::think() {
         playFrames_ = 0;
         waitFrames_ = kLookAtStartFrames;
         target_.reset();
+        taps_.clear();
         release();
     }
     followLevel(*game);
@@ -153,6 +156,7 @@ void Autoplay::followLevel(const GameManager& game) {
                 loadsAtResult_ = engine_.scenes().loadsCompleted();
                 phase_ = Phase::Ended;
                 levelFrames_ = 0;
+                screenFrames_ = 0;
                 waitFrames_ = kLookAtScreenFrames;
                 release();
                 return;
@@ -166,6 +170,7 @@ void Autoplay::followLevel(const GameManager& game) {
             return;
         }
         case Phase::Ended:
+            ++screenFrames_;
             passScreens();
             return;
     }
@@ -416,8 +421,9 @@ void Autoplay::passScreens() {
     }
 }
 
-// A tap is a press one frame and a release the next, on the first button of the screen that a tap
-// at its middle would reach.
+// A tap is a press one frame and a release the next. Of the buttons of the screen that a tap at their
+// middle would reach, the one tapped least this level: a button that leads nowhere (a video that does
+// not come) gives way to the next.
 void Autoplay::tapButtonIn(eng::GameObject& screen) {
     if (held_) {
         release();
@@ -428,15 +434,42 @@ void Autoplay::tapButtonIn(eng::GameObject& screen) {
         --waitFrames_;
         return;
     }
+    eng::Button* choice = nullptr;
+    glm::vec2 spot{0.0f};
+    int fewest = std::numeric_limits<int>::max();
     for (eng::Button* button : screen.getComponentsInChildren<eng::Button>()) {
         if (!button->interactable) continue;
         const auto* rect = button->gameObject().getComponent<eng::RectTransform>();
         if (!rect) continue;
         const glm::vec2 middle = rect->screenRect().center();
         if (eng::EventSystem::buttonAt(middle) != button) continue;
-        press(middle);
-        return;
+        const int taps = tapsOf(*button);
+        if (taps < fewest) {
+            fewest = taps;
+            choice = button;
+            spot = middle;
+        }
     }
+    if (!choice) return;
+    countTap(*choice);
+    press(spot);
+}
+
+int Autoplay::tapsOf(const eng::Button& button) const {
+    for (const auto& [tapped, taps] : taps_) {
+        if (tapped.get() == &button) return taps;
+    }
+    return 0;
+}
+
+void Autoplay::countTap(eng::Button& button) {
+    for (auto& [tapped, taps] : taps_) {
+        if (tapped.get() == &button) {
+            ++taps;
+            return;
+        }
+    }
+    taps_.emplace_back(eng::Ref<eng::Button>(&button), 1);
 }
 
 void Autoplay::press(glm::vec2 at) {
@@ -474,6 +507,11 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
         for (; printed < bot.results().size(); ++printed) out << Autoplay::describe(bot.results()[printed]) << '\n';
         if (options.levels && bot.results().size() >= levels) {
             if (bot.nextLevelLoaded() || ++settling > kSettleFrames) break;
+        }
+        if (bot.framesOnScreens() > kStalledScreenFrames) {
+            out << "autoplay: no way on from the screens after level " << bot.results().size() << '\n';
+            exitCode = 1;
+            break;
         }
         if (bot.framesInLevel() > kStalledLevelFrames) {
             out << "autoplay: level " << bot.results().size() + 1 << " stalled after " << bot.framesInLevel()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -48,6 +49,8 @@ public:
     const std::vector<LevelResult>& results() const { return results_; }
     // Frames since the current level was set up and not yet ended; 0 between levels.
     long long framesInLevel() const { return levelFrames_; }
+    // Frames on the screens since the last level ended.
+    long long framesOnScreens() const { return phase_ == Phase::Ended ? screenFrames_ : 0; }
     // The level now being played has loaded since the last result (or there was none yet).
     bool nextLevelLoaded() const;
 
@@ -69,6 +72,8 @@ private:
     void turnToward(const GameManager& game, const glm::vec3& world);
     static float yawToward(const GameManager& game, const glm::vec3& world);
     void tapButtonIn(eng::GameObject& screen);
+    int tapsOf(const eng::Button& button) const;
+    void countTap(eng::Button& button);
     void press(glm::vec2 at);
     void moveTo(glm::vec2 at);
     void release();
@@ -82,6 +87,7 @@ private:
     std::string mission_;
     long long levelFrames_ = 0;
     long long playFrames_ = 0;
+    long long screenFrames_ = 0;
     long long waitFrames_ = 0;  // frames to let pass before the next tap or drag
     bool held_ = false;
     glm::vec2 pointer_{0.0f};
@@ -91,6 +97,7 @@ private:
     bool lastTargetKnown_ = false;
     glm::vec2 lastAim_{0.0f};
     bool lastAimKnown_ = false;
+    std::vector<std::pair<eng::Ref<eng::Button>, int>> taps_;  // the buttons tapped this level, how often
     std::vector<LevelResult> results_;
     int loadsAtResult_ = -1;
 };
