@@ -65,21 +65,21 @@ void buildMissionDisplay(UIManager& ui, eng::GameObject* hud) {
     ui.goMissionCount = mission;
     ui.missionCount = label("Text", mission, {anchor::centre, {0.0f, 0.0f}, {440.0f, 100.0f}}, "Mission 1", 62);
 
-    // The title grows downward with the lines of the destroy list.
-    eng::Text* title = label("MissionName", hud, {anchor::top, {0.0f, -270.0f}, {940.0f, 220.0f}}, "Survive The Waves", 54,
+    // The title grows downward with the lines of the destroy list, from under the start screen's path.
+    eng::Text* title = label("MissionName", hud, {anchor::top, {0.0f, -385.0f}, {940.0f, 220.0f}}, "Survive The Waves", 54,
                              P::yellow);
     title->setAlignment(eng::Text::Alignment::UpperCenter);
     ui.missionName = title;
 
     // Which of the two counts shows is the mission's: the level set-up turns one on.
-    ui.enemyLeft = pill("EnemyLeft", hud, {anchor::topRight, {-150.0f, -210.0f}, {200.0f, 80.0f}}, kit.fighterIcon, P::white);
+    ui.enemyLeft = pill("EnemyLeft", hud, {anchor::topRight, {-130.0f, -330.0f}, {200.0f, 80.0f}}, kit.fighterIcon, P::white);
     ui.enemyLeft->gameObject().setActive(false);
-    ui.killedCount = pill("KilledCount", hud, {anchor::topRight, {-150.0f, -210.0f}, {200.0f, 80.0f}}, kit.skull, P::white);
+    ui.killedCount = pill("KilledCount", hud, {anchor::topRight, {-130.0f, -330.0f}, {200.0f, 80.0f}}, kit.skull, P::white);
     ui.killedCount->gameObject().setActive(false);
 }
 
 void buildTargets(UIManager& ui, eng::GameObject* hud) {
-    eng::GameObject* row = node("Targets", hud, {anchor::top, {0.0f, -500.0f}, {kIconCell.x * kIconsPerRow, kIconCell.y}});
+    eng::GameObject* row = node("Targets", hud, {anchor::top, {0.0f, -600.0f}, {kIconCell.x * kIconsPerRow, kIconCell.y}});
     UIRow* layout = row->addComponent<UIRow>();
     layout->cellSize = kIconCell;
     layout->maxPerRow = kIconsPerRow;
@@ -87,7 +87,8 @@ void buildTargets(UIManager& ui, eng::GameObject* hud) {
 }
 
 void buildBossBar(UIManager& ui, eng::GameObject* hud) {
-    eng::GameObject* boss = node("BossHealthbar", hud, {anchor::top, {0.0f, -300.0f}, {kBarSize.x, 140.0f}});
+    // In the title's place: the title gives way to the bar when a boss comes.
+    eng::GameObject* boss = node("BossHealthbar", hud, {anchor::top, {0.0f, -380.0f}, {kBarSize.x, 140.0f}});
     BossHealthbar* healthbar = boss->addComponent<BossHealthbar>();
     healthbar->bossname = label("Name", boss, {anchor::top, {0.0f, -30.0f}, {kBarSize.x, 64.0f}}, "AIRSHIP", 52, P::coral);
     healthbar->bossHealth = bar(boss, {anchor::bottom, {0.0f, 40.0f}, kBarSize}, P::red);
