@@ -9,6 +9,7 @@
 #include "content/pickups/PickupsScene.h"
 #include "content/scenes/Looks.h"
 #include "content/scenes/MapTemplates.h"
+#include "content/scenes/SeaNavigation.h"
 #include "content/scenes/ShipBuilder.h"
 #include "content/ui/UiBuilder.h"
 #include "game/flow/GameManager.h"
@@ -72,6 +73,7 @@ void buildGameScene(bool toony) {
     buildSun();
     GameManager* game = buildShip(looks);
     buildCameras(*game);
+    buildSeaNavigation(*game);
     buildMap(toony);
     UIManager* screens = ui::buildUi();
     battle::equipGameScene(*game, screens);
