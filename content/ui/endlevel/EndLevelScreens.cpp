@@ -162,6 +162,11 @@ void buildVictory(UIManager& ui, eng::GameObject& root, UICoin* counter) {
     claim->lblLevelMoney = label("LevelMoney", earned, {anchor::bottom, {0.0f, 10.0f}, {320.0f, 100.0f}}, "0", 92, P::yellow);
 
     const eng::Ref<UIClaim> owner(claim);
+    // The decline comes first among the buttons: once it shows, a tap on the first button offered
+    // takes the coins as they are.
+    claim->goNoThanks = &declineButton("NoThanks", victory.panel, -480.0f, "No, thanks", [owner] {
+        if (owner) owner->OnClickNoThanks();
+    })->gameObject();
     eng::Button* triple = videoButton("Claim3x", victory.panel, -290.0f, "", [owner] {
         if (owner) owner->OnClickClaim();
     });
@@ -174,9 +179,6 @@ void buildVictory(UIManager& ui, eng::GameObject& root, UICoin* counter) {
     label("Text", &badge->gameObject(), {anchor::centre, {0.0f, 2.0f}, {130.0f, 130.0f}}, "x3", 60);
     claim->trnButton = &tripleObject;
 
-    claim->goNoThanks = &declineButton("NoThanks", victory.panel, -480.0f, "No, thanks", [owner] {
-        if (owner) owner->OnClickNoThanks();
-    })->gameObject();
     ui.victory = victory.root;
 }
 
@@ -189,11 +191,11 @@ void buildDefeat(UIManager& ui, eng::GameObject& root) {
     picture("Skull", defeat.panel, {anchor::centre, {0.0f, 170.0f}, {250.0f, 250.0f}}, kit.skull, P::darkGrey);
     note(defeat.panel, -50.0f, "Keep fighting from here?", 58);
     const eng::Ref<UISecondChance> owner(offer);
-    offer->trnButton = &videoButton("Continue", defeat.panel, -230.0f, "CONTINUE", [owner] {
-        if (owner) owner->OnClickContinue();
-    })->gameObject();
     offer->goNoThanks = &declineButton("NoThanks", defeat.panel, -400.0f, "No, thanks", [owner] {
         if (owner) owner->OnClickNoThanks();
+    })->gameObject();
+    offer->trnButton = &videoButton("Continue", defeat.panel, -230.0f, "CONTINUE", [owner] {
+        if (owner) owner->OnClickContinue();
     })->gameObject();
     ui.defeat = defeat.root;
 }
@@ -221,11 +223,11 @@ void buildUnlock(UIManager& ui, eng::GameObject& root, const std::vector<eng::Sp
     picture("Gift", &frame->gameObject(), {anchor::topRight, {10.0f, 10.0f}, {120.0f, 120.0f}}, kit.gift);
     note(unlock.panel, -90.0f, "A new gun skin, yours to keep!", 54);
     const eng::Ref<UIUnlock> owner(offer);
-    offer->trnButton = &videoButton("GetIt", unlock.panel, -270.0f, "GET IT", [owner] {
-        if (owner) owner->OnClickGetIt();
-    })->gameObject();
     offer->goLoseIt = &declineButton("LoseIt", unlock.panel, -440.0f, "No, thanks", [owner] {
         if (owner) owner->OnClickLoseIt();
+    })->gameObject();
+    offer->trnButton = &videoButton("GetIt", unlock.panel, -270.0f, "GET IT", [owner] {
+        if (owner) owner->OnClickGetIt();
     })->gameObject();
     ui.unlock = unlock.root;
 }
