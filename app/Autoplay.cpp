@@ -31,6 +31,9 @@
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
 #include "ui/UIManager.h"
+#include "ui/chest/UIChest.h"
+#include "ui/chest/UIChestItem.h"
+#include "ui/shop/UIShop.h"
 
 namespace app {
 namespace {
@@ -89,7 +92,7 @@ bool shootable(const HitPart& part) {
 
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine) : engine_(engine) {
+Autoplay::Autoplay(eng::Engine& engine, bool acceptOffers) : engine_(engine), acceptOffers_(acceptOffers) {
     auto scripted = std::make_unique<eng::ScriptedInput>();
     input_ = scripted.get();
     engine_.input().setSource(std::move(scripted));
@@ -122,6 +125,9 @@ void Autoplay::think() {
         waitFrames_ = kLookAtStartFrames;
         target_.reset();
         taps_.clear();
+        shopVisited_ = false;
+        shopTap_ = false;
+        askedForKeys_ = false;
         release();
     }
     followLevel(*game);
@@ -134,10 +140,7 @@ void Autoplay::followLevel(const GameManager& game) {
         case Phase::Waiting:
             return;
         case Phase::Starting:
-            if (ui.shop && ui.shop->activeInHierarchy()) {
-                tapButtonIn(*ui.shop);
-                return;
-            }
+            if (visitShop(game)) return;
             startLevel(game);
             return;
         case Phase::Playing: {
@@ -411,9 +414,77 @@ void Autoplay::turnToward(const GameManager& game, const glm::vec3& world) {
     moveTo(pointer_ + glm::vec2(step, 0.0f));
 }
 
+// The shop's badge tells the coins reach the next gun; the bot goes in once before each level, buys
+// while it can, and comes out to play.
+bool Autoplay::visitShop(const GameManager& game) {
+    const UIManager& ui = *UIManager::instance;
+    const bool open = ui.shop && ui.shop->activeInHierarchy();
+    if (!open) {
+        eng::Button* button = ui.goShopButton ? ui.goShopButton->getComponent<eng::Button>() : nullptr;
+        if (shopTap_ && button) {
+            // The finger is still on the shop button: it lifts, and the shop opens.
+            tapButton(*button);
+            shopTap_ = held_;
+            return true;
+        }
+        const bool badge = ui.goShopRemark && ui.goShopRemark->activeInHierarchy();
+        if (held_ || shopVisited_ || game.gameStarted || !badge || !button) return false;
+        tapButton(*button);
+        shopVisited_ = shopTap_ = held_;
+        return true;
+    }
+    UIShop* shop = ui.shop->getComponent<UIShop>();
+    if (!shop) return false;
+    if (shop->isRandomSelecting) return true;
+    eng::Button* unlock = shop->btnUnlockGun.get();
+    if (unlock && unlock->gameObject().activeInHierarchy() && unlock->interactable) {
+        tapButton(*unlock);
+        return true;
+    }
+    if (eng::Transform* close = ui.shop->transform().find("Close")) {
+        if (eng::Button* button = close->gameObject().getComponent<eng::Button>()) tapButton(*button);
+    }
+    return true;
+}
+
+// Every key opens the first chest still closed; the six more keys are taken when videos are watched.
+void Autoplay::playChestRoom() {
+    const UIManager& ui = *UIManager::instance;
+    UIChest* room = ui.uiChest.get();
+    if (!room) return;
+    auto shownButton = [](const eng::Ref<eng::GameObject>& object) -> eng::Button* {
+        return object && object->activeInHierarchy() ? object->getComponent<eng::Button>() : nullptr;
+    };
+    if (room->key > 0) {
+        for (const eng::Ref<UIChestItem>& chest : room->items) {
+            if (!chest || chest->isOpened) continue;
+            if (eng::Button* button = chest->gameObject().getComponent<eng::Button>()) tapButton(*button);
+            return;
+        }
+    }
+    eng::Button* more = shownButton(room->goUnlockAll);
+    eng::Button* next = shownButton(room->goContinue);
+    eng::Button* decline = shownButton(room->goNoThanks);
+    if (next) {
+        tapButton(*next);
+    } else if (more && acceptOffers_ && !askedForKeys_) {
+        tapButton(*more);
+        askedForKeys_ = held_;
+    } else if (decline) {
+        // Declined, or the video did not come.
+        tapButton(*decline);
+    } else if (held_) {
+        release();
+    }
+}
+
 void Autoplay::passScreens() {
     const UIManager& ui = *UIManager::instance;
-    for (const eng::Ref<eng::GameObject>* screen : {&ui.victory, &ui.defeat, &ui.unlock, &ui.chest, &ui.shop}) {
+    if (ui.chest && ui.chest->activeInHierarchy()) {
+        playChestRoom();
+        return;
+    }
+    for (const eng::Ref<eng::GameObject>* screen : {&ui.victory, &ui.defeat, &ui.unlock, &ui.shop}) {
         if (*screen && (*screen)->activeInHierarchy()) {
             tapButtonIn(**screen);
             return;
@@ -472,6 +543,23 @@ void Autoplay::countTap(eng::Button& button) {
     taps_.emplace_back(eng::Ref<eng::Button>(&button), 1);
 }
 
+// A tap on this one button, the way tapButtonIn taps; nothing while something covers it.
+void Autoplay::tapButton(eng::Button& button) {
+    if (held_) {
+        release();
+        waitFrames_ = kBetweenTapsFrames;
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    const auto* rect = button.gameObject().getComponent<eng::RectTransform>();
+    if (!button.interactable || !rect) return;
+    const glm::vec2 middle = rect->screenRect().center();
+    if (eng::EventSystem::buttonAt(middle) == &button) press(middle);
+}
+
 void Autoplay::press(glm::vec2 at) {
     input_->pointerDown(at.x, at.y);
     pointer_ = at;
@@ -491,7 +579,7 @@ void Autoplay::release() {
 }
 
 int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) {
-    Autoplay bot(engine);
+    Autoplay bot(engine, options.ads == "fill");
     const bool screenshot = !options.screenshotFile.empty();
     // Without a number of levels the bot plays as long as a headless run lasts.
     const long long frames = options.frames.value_or(screenshot ? kDefaultScreenshotFrame : options.levels ? -1 : kDefaultFrames);
@@ -536,8 +624,11 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
     Save saved;
     const bool readable = static_cast<bool>(eng::Json::read(eng::PreferencesStore::current().getString("save"), saved));
     const int before = bot.results().empty() ? saved.levelCount : bot.results().front().level - 1;
+    auto owned = [](const std::vector<bool>& flags) { return std::count(flags.begin(), flags.end(), true); };
     out << "total  levels " << bot.results().size() << "  won " << won << "  lost " << lost << "  kills " << kills
-        << "  coins " << coins << "  frames " << playFrames << "  saved levelCount " << saved.levelCount << '\n';
+        << "  coins " << coins << "  frames " << playFrames << "  saved levelCount " << saved.levelCount << "  guns "
+        << owned(saved.unlockedGun) << "  skins " << owned(saved.unlockedSkin) << "  themes " << owned(saved.unlockedTheme)
+        << '\n';
     if (!readable || saved.levelCount != before + won) {
         out << "autoplay: the saved levelCount " << saved.levelCount << " disagrees with " << before << " + " << won
             << " levels won\n";

@@ -2,7 +2,8 @@
 // Owns its scripted input source (installed on the engine's Input) and the record of the levels it
 // has played. Between two frames it looks at the scene, as a player looks at the screen, and pushes
 // the next frame's pointer: a drag that starts the level, the aim dragged onto an enemy part and held
-// while the crosshair is on it, taps on the buttons of the screens after a level.
+// while the crosshair is on it, taps on the buttons of the screens after a level. It spends as a
+// player would: a gun from the shop whenever the coins reach its price, every key in the chest room.
 // It never sets game state: what the drag and the taps do is the game's.
 #pragma once
 
@@ -42,7 +43,8 @@ public:
         float shipHealth = 0.0f;
     };
 
-    explicit Autoplay(eng::Engine& engine);
+    // With `acceptOffers` it watches the videos a screen offers (the chest room's six more keys).
+    explicit Autoplay(eng::Engine& engine, bool acceptOffers = false);
 
     // Looks at the frame just stepped and pushes the input of the next one.
     void think();
@@ -63,6 +65,10 @@ private:
     void startLevel(const GameManager& game);
     void play(const GameManager& game);
     void passScreens();
+    // Before a level starts: into the shop when the coins buy a gun, the coin unlock, out again.
+    bool visitShop(const GameManager& game);
+    void playChestRoom();
+    void tapButton(eng::Button& button);
     eng::Ref<HitPart> chooseTarget(const GameManager& game);
     eng::Ref<EnemyPlane> nearestEnemy(const GameManager& game) const;
     bool clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const;
@@ -95,6 +101,10 @@ private:
     glm::vec3 aimLocal_{0.0f};  // the point of the target aimed at, in the target's own space
     glm::vec3 lastTargetPosition_{0.0f};
     bool lastTargetKnown_ = false;
+    bool acceptOffers_ = false;
+    bool shopVisited_ = false;  // this level's start screen has been to the shop once
+    bool shopTap_ = false;      // the finger is down on the start screen's shop button
+    bool askedForKeys_ = false; // the chest room's video has been asked for this level
     glm::vec2 lastAim_{0.0f};
     bool lastAimKnown_ = false;
     std::vector<std::pair<eng::Ref<eng::Button>, int>> taps_;  // the buttons tapped this level, how often
