@@ -3,6 +3,7 @@
 #include "content/GameTuning.h"
 #include "content/battle/BattleScene.h"
 #include "content/kit/Palette.h"
+#include "content/kit/SoundKit.h"
 #include "content/levels/DefaultLevels.h"
 #include "content/levels/EnemyTable.h"
 #include "content/pickups/KeyDropTemplate.h"
@@ -15,7 +16,9 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
 #include "game/progress/MapManager.h"
+#include "game/progress/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
@@ -65,12 +68,27 @@ void buildSun() {
     light->color = Palette::sunlight;
 }
 
+// The two sources the level's sounds play on, one for the gun and one for the jingles.
+void buildSound() {
+    eng::GameObject* holder = eng::GameObject::create("SoundManager");
+    SoundManager* sound = holder->addComponent<SoundManager>();
+    sound->gunSource = eng::GameObject::create("GunSource", &holder->transform())->addComponent<eng::AudioSource>();
+    sound->cameraSource = eng::GameObject::create("CameraSource", &holder->transform())->addComponent<eng::AudioSource>();
+    const SoundKit& kit = SoundKit::get();
+    sound->gunSound = kit.gunShot;
+    sound->explosion = kit.explosion;
+    sound->startSound = kit.startJingle;
+    sound->GameOverSound = kit.defeatSting;
+    sound->Victory = kit.victoryJingle;
+}
+
 }  // namespace
 
 void buildGameScene(bool toony) {
     const Looks looks(toony);
     buildProgressHolder();
     buildSun();
+    buildSound();
     GameManager* game = buildShip(looks);
     buildCameras(*game);
     buildSeaNavigation(*game);

@@ -5,6 +5,7 @@
 
 #include "game/flow/LoadManager.h"
 #include "game/progress/MapManager.h"
+#include "game/progress/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SingleInstance.h"
@@ -124,7 +125,9 @@ void GameManager::InitializeLevel(std::shared_ptr<Level> sellectedLevel) {
 }
 
 void GameManager::StartGame() {
-    // TODO(issue 5): play SoundManager's startSound once on cameraSource.
+    if (SoundManager* sound = SoundManager::instance.get(); sound && sound->cameraSource) {
+        sound->cameraSource->playOneShot(sound->startSound);
+    }
     if (UIManager::instance) UIManager::instance->ShowGame();
     levelMoney = 0;
     gameStarted = true;
