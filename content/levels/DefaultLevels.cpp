@@ -28,16 +28,17 @@ const std::vector<RemoteLevelItem>& defaultLevels() {
         item({{kPlane, 5}, {kBomber, 2}, {kHelicopter, 2}}),
         item({{kPlane, 6}, {kKamikaze, 3}, {kHelicopter, 2}}),
         item({{kPlane, 4}, {kBomber, 2}, {kAirShip, 1}}),
-        // 11-20: boats, towers and parachuters join.
+        // 11-20: boats, towers and parachuters join, each first with a few planes only; a transport
+        // drops its men in threes at least.
         item({{kPlane, 5}, {kBoat, 2}}),
         item({{kPlane, 5}, {kBomber, 3}, {kBoat, 2}}),
         item({{kPlane, 4}, {kTower, 1}}),
         item({{kPlane, 6}, {kKamikaze, 3}, {kTower, 2}}),
-        item({{kPlane, 5}, {kParachute, 1}}),
+        item({{kPlane, 5}, {kParachute, 3}}),
         item({{kPlane, 6}, {kHelicopter, 2}, {kBoat, 2}}),
-        item({{kPlane, 6}, {kBomber, 3}, {kParachute, 2}}),
+        item({{kPlane, 6}, {kBomber, 3}, {kParachute, 3}}),
         item({{kPlane, 7}, {kKamikaze, 3}, {kTower, 2}, {kBoat, 2}}),
-        item({{kPlane, 7}, {kHelicopter, 3}, {kParachute, 2}}),
+        item({{kPlane, 7}, {kHelicopter, 3}, {kParachute, 3}}),
         item({{kPlane, 6}, {kBomber, 3}, {kKamikaze, 2}, {kAirShip, 1}}),
         // 21-30: mixed waves grow.
         item({{kPlane, 8}, {kBoat, 3}}),
@@ -57,9 +58,9 @@ const std::vector<RemoteLevelItem>& defaultLevels() {
         item({{kPlane, 11}, {kKamikaze, 5}, {kHelicopter, 4}, {kBoat, 3}}),
         item({{kPlane, 11}, {kBomber, 6}, {kTower, 3}, {kParachute, 4}}),
         item({{kPlane, 12}, {kKamikaze, 5}, {kBoat, 4}, {kHelicopter, 4}}),
-        item({{kPlane, 12}, {kBomber, 6}, {kParachute, 4}, {kTower, 3}}),
+        item({{kPlane, 12}, {kBomber, 6}, {kParachute, 5}, {kTower, 3}}),
         item({{kPlane, 12}, {kKamikaze, 6}, {kHelicopter, 5}, {kBoat, 4}}),
-        item({{kPlane, 13}, {kBomber, 6}, {kKamikaze, 5}, {kTower, 4}, {kParachute, 4}}),
+        item({{kPlane, 13}, {kBomber, 6}, {kKamikaze, 5}, {kTower, 3}, {kParachute, 5}}),
         item({{kPlane, 10}, {kBomber, 5}, {kHelicopter, 4}, {kBoat, 3}, {kAirShip, 1}}),
     };
     return levels;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/enemies/BarrelTemplates.h"
+#include "content/levels/DefaultLevels.h"
 #include "content/levels/EnemyTable.h"
 #include "content/battle/BattleTemplates.h"
 #include "game/enemies/ExplosiveBarrel.h"
@@ -201,6 +202,19 @@ TEST_F(SeaEnemyTemplatesTest, TheFireBurnsOnAndTheTransportPlaneDropsItsMen) {
     EXPECT_LT(plane->dropDistance, 100.0f) << "the drops lie on its flight line";
     EXPECT_GT(plane->altidude, 20.0f);
     EXPECT_NE(plane->gameObject().getComponent<Firerable>(), nullptr);
+}
+
+TEST(SeaEnemyLevels, TheBuiltInListBringsTheseKindsInByNamesTheTableKnows) {
+    // A name the table does not know falls back to the fighter without a word.
+    const content::EnemyTable& table = content::enemyTable();
+    std::set<std::string> named;
+    for (const RemoteLevelItem& level : content::defaultLevels()) {
+        for (const RemoteLevelEnemy& enemy : *level.enemies) {
+            EXPECT_NE(std::find(table.names.begin(), table.names.end(), enemy.type), table.names.end()) << enemy.type;
+            named.insert(enemy.type);
+        }
+    }
+    for (const KindCase& c : kKinds) EXPECT_EQ(named.count(c.name), 1u) << c.name;
 }
 
 }  // namespace
