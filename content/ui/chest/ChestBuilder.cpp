@@ -63,6 +63,10 @@ void buildChestItem(UIChest& room, eng::GameObject* grid, int index, const Sound
     eng::UIImage* open = picture("Unlocked", object, {anchor::centre, {0.0f, 0.0f}, kChest}, kit.chestOpen);
     eng::UIImage* theme = picture("Theme", object, {anchor::centre, {0.0f, 10.0f}, kThemePicture}, eng::Sprite());
     theme->preserveAspect = true;
+    // The prize comes framed in gold, with a star on its corner.
+    picture("Frame", &theme->gameObject(), {anchor::centre, {0.0f, 0.0f}, kThemePicture + glm::vec2(14.0f)},
+            ShopPictures::get().frame, P::yellow);
+    picture("Star", &theme->gameObject(), {anchor::topRight, {-4.0f, -18.0f}, {86.0f, 86.0f}}, kit.star);
     eng::GameObject* coins = node("CoinLayer", object, {anchor::centre, {0.0f, -65.0f}, {250.0f, 90.0f}});
     eng::UIImage* coin = picture("Coin", coins, {anchor::left, {48.0f, 0.0f}, {80.0f, 80.0f}}, kit.coin);
     eng::Text* amount = label("Amount", coins, {anchor::centre, {36.0f, 0.0f}, {170.0f, 90.0f}}, "0", 64, P::yellow);

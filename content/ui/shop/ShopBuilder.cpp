@@ -32,19 +32,21 @@ namespace {
 namespace P = Palette;
 using Type = UIShopItem::Type;
 
-constexpr glm::vec2 kPanel{1080.0f, 1620.0f};
+// A little wider than the screen, so its soft edge lies outside it.
+constexpr glm::vec2 kPanel{1110.0f, 1630.0f};
 // The panel's foot lies below the screen's bottom edge: a sheet risen from below, rounded at its top only.
 constexpr float kPanelLift = -30.0f;
-constexpr glm::vec2 kTab{318.0f, 140.0f};
-constexpr glm::vec2 kPageArea{1000.0f, 1040.0f};
-constexpr glm::vec2 kGunTile{300.0f, 440.0f};
+constexpr glm::vec2 kTab{318.0f, 130.0f};
+constexpr glm::vec2 kPageArea{1000.0f, 1100.0f};
+constexpr glm::vec2 kGunTile{300.0f, 500.0f};
 constexpr glm::vec2 kLookTile{300.0f, 310.0f};
 constexpr float kColumnStep = 326.0f;
 constexpr glm::vec2 kBuyButton{470.0f, 190.0f};
 // The gun seen from the camera's place behind the turret, looking down on it: it stands between the
 // header and the panel.
-constexpr glm::vec3 kShopCameraEuler{34.0f, 0.0f, 0.0f};
-constexpr float kHeaderHeight = 250.0f;
+constexpr glm::vec3 kShopCameraEuler{31.0f, 0.0f, 0.0f};
+// The header carries the title and the tabs, and covers the start screen's mission title.
+constexpr float kHeaderHeight = 400.0f;
 // The roulette's light on a locked gun, and the lock's resting tint.
 const glm::vec4 kRouletteLight{1.0f, 0.84f, 0.12f, 1.0f};
 const glm::vec4 kLockTint{0.58f, 0.30f, 0.66f, 1.0f};
@@ -152,17 +154,19 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     });
 }
 
-void buildPages(UIShop& shop, eng::GameObject* panel, const Sounds& sounds) {
+void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, const Sounds& sounds) {
     const SpriteKit& kit = SpriteKit::get();
     const ShopPictures& pictures = ShopPictures::get();
     eng::Ref<UIShop> owner(&shop);
 
-    const float tabsY = kPanel.y * 0.5f - 96.0f;
-    eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, tabsY - kTab.y * 0.5f - 24.0f - kPageArea.y * 0.5f}, kPageArea});
+    const float tabsY = -kHeaderHeight * 0.5f + kTab.y * 0.5f + 30.0f;
+    // The pages stand in the middle of the panel above the two buy buttons.
+    const float pagesY = (kPanel.y * 0.5f - 40.0f + (-kPanel.y * 0.5f - kPanelLift + kBuyButton.y + 60.0f)) * 0.5f;
+    eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, pagesY}, kPageArea});
     for (int p = 0; p < 3; ++p) {
         const Page& kind = kPages[p];
         const float x = (static_cast<float>(p) - 1.0f) * (kTab.x + 12.0f);
-        eng::Button* tab = button(std::string("Tab") + kind.tab, panel, {anchor::centre, {x, tabsY}, kTab}, kit.panel, "", 0, [owner, p] {
+        eng::Button* tab = button(std::string("Tab") + kind.tab, header, {anchor::centre, {x, tabsY}, kTab}, kit.panel, "", 0, [owner, p] {
             if (owner) owner->OnClickTab(p);
         });
         darkLabel("Caption", &tab->gameObject(), {anchor::centre, {0.0f, 4.0f}, kTab}, kind.tab, 58);
@@ -235,13 +239,14 @@ void buildShop(UIManager& ui, eng::GameObject& root) {
     const Sounds sounds{sound("SelectSound", screen, SoundKit::get().select), sound("UnlockSound", screen, SoundKit::get().unlock)};
 
     eng::GameObject* panel = &picture("Panel", screen, {anchor::bottom, {0.0f, kPanelLift + kPanel.y * 0.5f}, kPanel}, kit.panel)->gameObject();
-    buildPages(*shop, panel, sounds);
+    // The coin counter stands over the header on the right.
+    eng::GameObject* header = &picture("Header", screen, {anchor::top, {0.0f, -kHeaderHeight * 0.5f}, {1080.0f, kHeaderHeight}},
+                                       eng::Sprite(), glm::vec4(glm::vec3(P::navy) * 0.8f, 1.0f))
+                                   ->gameObject();
+    label("Title", header, {anchor::top, {0.0f, -100.0f}, {600.0f, 140.0f}}, "SHOP", 110, P::yellow);
+    buildPages(*shop, header, panel, sounds);
     buildBuyButtons(*shop, panel);
 
-    // The header covers the start screen's mission title; the coin counter stands over it on the right.
-    eng::UIImage* header = picture("Header", screen, {anchor::top, {0.0f, -kHeaderHeight * 0.5f}, {1080.0f, kHeaderHeight}}, eng::Sprite(),
-                                   glm::vec4(glm::vec3(P::navy) * 0.8f, 1.0f));
-    label("Title", &header->gameObject(), {anchor::centre, {0.0f, -20.0f}, {600.0f, 140.0f}}, "SHOP", 110, P::yellow);
     eng::Ref<UIShop> owner(shop);
     eng::Button* close = button("Close", screen, {anchor::topLeft, {110.0f, -120.0f}, {150.0f, 150.0f}}, kit.buttonRed, "", 0, [owner] {
         if (owner) owner->OnCloseShop();
