@@ -69,13 +69,14 @@ eng::Mesh rifle() {
     return mesh;
 }
 
-// The canopy: a white dome with an orange band and crown, and the lines down to the harness.
+// The canopy: an orange dome with a white band and crown, and the lines down to the harness. Seen from
+// below, as the gun sees it, the dome is in its own shade: orange still reads, white turns grey.
 eng::Mesh canopy() {
-    eng::Mesh mesh = MeshKit::sphere(kCanopyRadius, 1, P::white);
+    eng::Mesh mesh = MeshKit::sphere(kCanopyRadius, 1, P::orange);
     eng::Mesh dome;
     dome.append(mesh, at({0.0f, 0.0f, 0.0f}, {}, {1.0f, 0.45f, 1.0f}));
-    dome.append(MeshKit::cylinder(kCanopyRadius * 0.92f, 0.5f, 10, P::orange), at({0.0f, 0.2f, 0.0f}));
-    dome.append(MeshKit::cylinder(kCanopyRadius * 0.45f, 0.3f, 10, P::orange), at({0.0f, 1.2f, 0.0f}));
+    dome.append(MeshKit::cylinder(kCanopyRadius * 0.92f, 0.5f, 10, P::white), at({0.0f, 0.2f, 0.0f}));
+    dome.append(MeshKit::cylinder(kCanopyRadius * 0.45f, 0.3f, 10, P::white), at({0.0f, 1.2f, 0.0f}));
     for (int line = 0; line < 4; ++line) {
         const float turn = 45.0f + static_cast<float>(line) * 90.0f;
         dome.append(MeshKit::box({0.05f, 3.6f, 0.05f}, P::darkGrey),
@@ -103,8 +104,8 @@ eng::GameObject* buildParachuter() {
     static const std::shared_ptr<eng::Mesh> soldierMesh = EnemyKit::flat(soldier());
     static const std::shared_ptr<eng::Mesh> rifleMesh = EnemyKit::flat(rifle());
     static const std::shared_ptr<eng::Mesh> canopyMesh = EnemyKit::flat(canopy());
-    static const std::shared_ptr<eng::Mesh> clothChunk = EnemyKit::flat(MeshKit::box({2.4f, 0.3f, 1.6f}, P::white));
-    static const std::shared_ptr<eng::Mesh> bandChunk = EnemyKit::flat(MeshKit::box({1.8f, 0.3f, 1.2f}, P::orange));
+    static const std::shared_ptr<eng::Mesh> clothChunk = EnemyKit::flat(MeshKit::box({2.4f, 0.3f, 1.6f}, P::orange));
+    static const std::shared_ptr<eng::Mesh> bandChunk = EnemyKit::flat(MeshKit::box({1.8f, 0.3f, 1.2f}, P::white));
     static const eng::Template bullet =
         EnemyKit::bulletTemplate("ParachuterBullet", T::kParachuterBulletDamage, T::kParachuterBulletSpeed);
 
