@@ -25,7 +25,7 @@ using ui::anchor::top;
 constexpr int kDisplayOrder = 1;
 constexpr glm::vec2 kBarSize{760.0f, 66.0f};
 
-// The bonus display: a timer bar across the top, under the counters, and the hit count below it.
+// The bonus display: a timer bar across the top and the hit count below it.
 eng::GameObject* display(BonusAirdrop& bonus, eng::GameObject* root) {
     const SpriteKit& kit = SpriteKit::get();
     eng::GameObject* canvas = eng::GameObject::create("BonusCanvas", &root->transform());
@@ -35,17 +35,17 @@ eng::GameObject* display(BonusAirdrop& bonus, eng::GameObject* root) {
     scaler->referenceResolution = {1080.0f, 2340.0f};
     scaler->matchWidthOrHeight = 0.0f;
 
-    eng::GameObject* timer = ui::node("Timer", canvas, {top, {0.0f, -250.0f}, {kBarSize.x + 110.0f, 110.0f}});
-    ui::picture("Frame", timer, {ui::anchor::centre, {40.0f, 0.0f}, kBarSize}, kit.barFrame);
-    eng::UIImage* fill = ui::picture("Fill", timer, {ui::anchor::centre, {40.0f, 0.0f}, kBarSize}, kit.barFill, P::orange);
+    // Under the HUD's mission title, which the bonus level leaves as it is.
+    eng::GameObject* timer = ui::node("Timer", canvas, {top, {0.0f, -430.0f}, kBarSize});
+    ui::picture("Frame", timer, {ui::anchor::centre, {0.0f, 0.0f}, kBarSize}, kit.barFrame);
+    eng::UIImage* fill = ui::picture("Fill", timer, {ui::anchor::centre, {0.0f, 0.0f}, kBarSize}, kit.barFill, P::orange);
     fill->type = eng::UIImage::Type::Filled;
     fill->fillMethod = eng::UIImage::FillMethod::Horizontal;
-    ui::picture("Clock", timer, {ui::anchor::left, {45.0f, 0.0f}, {110.0f, 110.0f}}, kit.circle, P::yellow);
-    ui::label("Caption", timer, {ui::anchor::centre, {40.0f, 2.0f}, kBarSize}, "BONUS", 44);
+    ui::label("Caption", timer, {ui::anchor::centre, {0.0f, 2.0f}, kBarSize}, "BONUS TIME", 44);
     timer->setActive(false);
     bonus.timerUI = fill;
 
-    eng::GameObject* count = ui::node("Count", canvas, {top, {0.0f, -400.0f}, {420.0f, 160.0f}});
+    eng::GameObject* count = ui::node("Count", canvas, {top, {0.0f, -570.0f}, {420.0f, 160.0f}});
     ui::picture("Coin", count, {ui::anchor::left, {50.0f, 0.0f}, {120.0f, 120.0f}}, kit.coin);
     bonus.shottedCount = ui::label("Hits", count, {ui::anchor::centre, {50.0f, 0.0f}, {300.0f, 160.0f}}, "0X", 120, P::yellow);
     canvas->setActive(false);

@@ -24,8 +24,8 @@ namespace P = Palette;
 namespace T = tuning::pickups;
 using MeshKit::at;
 
-constexpr float kCanopyHeight = 3.6f;
-constexpr float kCanopyRadius = 3.2f;
+constexpr float kCanopyHeight = 4.6f;
+constexpr float kCanopyRadius = 4.2f;
 constexpr int kPlanks = 6;
 
 const glm::vec4 kWood{0.86f, 0.60f, 0.33f, 1.0f};
@@ -109,7 +109,8 @@ eng::Template dropBoxTemplate() {
         EnemyKit::model("Parachute", hanging, canopy, {0.0f, kCanopyHeight, 0.0f});
         EnemyKit::model("Crate", hanging, body);
         drop->exploded = debris(root, plank);
-        drop->hitpoint = PickupKit::shootable(root, T::kBoxHealth, {5.5f, 8.5f, 5.5f}, {0.0f, 1.6f, 0.0f});
+        // The crate and its parachute together: a shot at either opens the box.
+    drop->hitpoint = PickupKit::shootable(root, T::kBoxHealth, {7.5f, 13.5f, 7.5f}, {0.0f, 3.0f, 0.0f});
         return root;
     });
     return box;

@@ -61,7 +61,7 @@ eng::Template keyDropTemplate() {
         eng::GameObject* key = EnemyKit::model("Key", hanging, keyMesh(), {0.0f, -T::kKeyModelSize * 0.3f, 0.0f}, {0.0f, 90.0f, 0.0f});
         key->transform().setLocalScale(glm::vec3(T::kKeyModelSize));
         drop->key = key;
-        drop->hitpoint = PickupKit::shootable(root, T::kKeyHealth, {5.0f, 7.0f, 5.0f}, {0.0f, 0.6f, 0.0f});
+        drop->hitpoint = PickupKit::shootable(root, T::kKeyHealth, {5.0f, 8.0f, 5.0f}, {0.0f, 0.6f, 0.0f});
         return root;
     });
     return keyDrop;

@@ -22,19 +22,21 @@ inline constexpr glm::vec3 kKeyFlightEuler{0.0f, 0.0f, -35.0f};
 inline constexpr float kBoxHealth = 10.0f;
 inline constexpr float kBoxDropSpeed = 0.1f;
 inline constexpr int kBoxReward = 20;
-inline constexpr float kBoxSize = 3.4f;
+inline constexpr float kBoxSize = 4.6f;
 inline constexpr float kBoxDebrisMass = 0.4f;
 
 // Bonus level: twenty seconds, a drop every two. The drop line runs across the view, left to right,
-// high above the sea 180 units ahead (in the spawn point's frame: x right, z ahead).
+// high above the sea 150 units ahead (in the spawn point's frame: x right, z ahead); each pass moves
+// it up to 69 units nearer or 30 farther. Beyond about 180 the shells climb too far off the
+// crosshair's line for anyone to hit a box.
 inline constexpr float kBonusSeconds = 20.0f;
 inline constexpr float kBonusDropSeconds = 2.0f;
-inline constexpr glm::vec3 kDropLineStart{-40.0f, 85.0f, -80.0f};
-inline constexpr glm::vec3 kDropLineEnd{40.0f, 85.0f, -80.0f};
+inline constexpr glm::vec3 kDropLineStart{-40.0f, 85.0f, -110.0f};
+inline constexpr glm::vec3 kDropLineEnd{40.0f, 85.0f, -110.0f};
 
 // Supply plane: it crosses below the drop line, where the player sees it, and is gone once past.
 inline constexpr float kPlaneSpeed = 42.0f;
-inline constexpr float kPlaneBelowLine = 42.0f;
+inline constexpr float kPlaneBelowLine = 68.0f;
 inline constexpr float kPlaneLeadIn = 30.0f;
 inline constexpr float kPlaneSeconds = 5.0f;
 inline constexpr float kPlaneScale = 1.3f;
