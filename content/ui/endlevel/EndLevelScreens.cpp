@@ -67,13 +67,13 @@ eng::Text* note(eng::GameObject* panel, float y, const std::string& text, int fo
 // The big green button of an offer: a video mark at its left, the caption beside it.
 eng::Button* videoButton(const char* name, eng::GameObject* panel, float y, const char* caption, std::function<void()> onClick) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::Button* offer = button(name, panel, {anchor::centre, {0.0f, y}, kMainButton}, kit.buttonGreen, caption, 84, std::move(onClick));
+    eng::Button* offer = button(name, panel, {anchor::centre, {0.0f, y}, kMainButton}, kit.buttonGreen, caption, 74, std::move(onClick));
     eng::GameObject& object = offer->gameObject();
     if (eng::Transform* text = object.transform().find("Caption")) {
-        text->gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({50.0f, kMainButton.y * 0.04f});
+        text->gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({60.0f, kMainButton.y * 0.04f});
     }
-    eng::UIImage* badge = picture("Video", &object, {anchor::left, {95.0f, 8.0f}, {110.0f, 110.0f}}, kit.circle, P::withAlpha(P::navy, 0.35f));
-    picture("Play", &badge->gameObject(), {anchor::centre, {6.0f, 0.0f}, {70.0f, 70.0f}}, kit.play);
+    eng::UIImage* badge = picture("Video", &object, {anchor::left, {80.0f, 8.0f}, {100.0f, 100.0f}}, kit.circle, P::withAlpha(P::navy, 0.35f));
+    picture("Play", &badge->gameObject(), {anchor::centre, {5.0f, 0.0f}, {62.0f, 62.0f}}, kit.play);
     return offer;
 }
 
@@ -118,7 +118,7 @@ UIGiftBox* buildGiftBox(eng::GameObject* root, eng::GameObject* panel) {
     label("Caption", holder, {anchor::top, {0.0f, 10.0f}, {320.0f, 70.0f}}, "NEXT SKIN", 46, P::purple)->setEffect(eng::Text::Effect::None);
 
     eng::GameObject* box = node("Box", holder, {anchor::centre, {0.0f, 10.0f}, {230.0f, 230.0f}});
-    picture("Empty", box, {anchor::centre, {0.0f, 0.0f}, {230.0f, 230.0f}}, kit.gift, P::withAlpha(P::grey, 0.45f));
+    picture("Empty", box, {anchor::centre, {0.0f, 0.0f}, {230.0f, 230.0f}}, kit.gift, P::withAlpha(P::navy, 0.22f));
     eng::UIImage* filled = picture("Fill", box, {anchor::centre, {0.0f, 0.0f}, {230.0f, 230.0f}}, kit.gift);
     filled->type = eng::UIImage::Type::Filled;
     filled->fillMethod = eng::UIImage::FillMethod::Vertical;
@@ -171,8 +171,8 @@ void buildVictory(UIManager& ui, eng::GameObject& root, UICoin* counter) {
         if (owner) owner->OnClickClaim();
     });
     eng::GameObject& tripleObject = triple->gameObject();
-    picture("Coin", &tripleObject, {anchor::centre, {-10.0f, 8.0f}, {90.0f, 90.0f}}, kit.coin);
-    eng::Text* tripled = label("ClaimMoney", &tripleObject, {anchor::centre, {130.0f, 12.0f}, {240.0f, 120.0f}}, "0", 84);
+    picture("Coin", &tripleObject, {anchor::centre, {-45.0f, 8.0f}, {90.0f, 90.0f}}, kit.coin);
+    eng::Text* tripled = label("ClaimMoney", &tripleObject, {anchor::centre, {135.0f, 12.0f}, {250.0f, 120.0f}}, "0", 84);
     tripled->setAlignment(eng::Text::Alignment::MiddleLeft);
     claim->lblClaimMoney = tripled;
     eng::UIImage* badge = picture("Times3", &tripleObject, {anchor::topRight, {-10.0f, -5.0f}, {130.0f, 130.0f}}, kit.circle, P::red);
@@ -221,7 +221,7 @@ void buildUnlock(UIManager& ui, eng::GameObject& root, const std::vector<eng::Sp
     eng::UIImage* frame = picture("Frame", unlock.panel, {anchor::centre, {0.0f, 170.0f}, {330.0f, 330.0f}}, kit.panel, P::navy);
     offer->imgObject = picture("Skin", &frame->gameObject(), {anchor::centre, {0.0f, 0.0f}, {280.0f, 280.0f}}, eng::Sprite{});
     picture("Gift", &frame->gameObject(), {anchor::topRight, {10.0f, 10.0f}, {120.0f, 120.0f}}, kit.gift);
-    note(unlock.panel, -90.0f, "A new gun skin, yours to keep!", 54);
+    note(unlock.panel, -90.0f, "A new gun skin for you!", 54);
     const eng::Ref<UIUnlock> owner(offer);
     offer->goLoseIt = &declineButton("LoseIt", unlock.panel, -440.0f, "No, thanks", [owner] {
         if (owner) owner->OnClickLoseIt();

@@ -33,8 +33,6 @@ void buildUnlockPath(UIManager& ui, eng::GameObject& root) {
     eng::GameObject* path = node("Path", &root, {anchor::top, {0.0f, -200.0f}, {760.0f, 118.0f}});
     UIPath* strip = path->addComponent<UIPath>();
 
-    picture("Track", path, {anchor::top, {kLineLeft + kLineSize.x * 0.5f, kRowY}, kLineSize}, kit.barFrame,
-            P::withAlpha(P::navy, 0.55f));
     eng::UIImage* line = picture("Line", path, {anchor::top, {kLineLeft + kLineSize.x * 0.5f, kRowY}, kLineSize}, kit.barFill, P::white);
     line->type = eng::UIImage::Type::Filled;
     line->fillMethod = eng::UIImage::FillMethod::Horizontal;
