@@ -30,9 +30,14 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
+#include "game/pickups/DropBox.h"
+#include "game/pickups/KeyDrop.h"
 #include "ui/UIManager.h"
 #include "ui/chest/UIChest.h"
 #include "ui/chest/UIChestItem.h"
+#include "ui/endlevel/UIClaim.h"
+#include "ui/endlevel/UISecondChance.h"
+#include "ui/endlevel/UIUnlock.h"
 #include "ui/shop/UIShop.h"
 
 namespace app {
@@ -67,6 +72,10 @@ constexpr long long kSettleFrames = 600;
 constexpr long long kStalledLevelFrames = 60LL * 60 * 10;
 // Nor does a player spend two minutes on the screens between two levels.
 constexpr long long kStalledScreenFrames = 60LL * 60 * 2;
+// Falling keys and supply boxes go before any enemy at a like distance: they do not wait.
+constexpr float kPickupShare = 0.5f;
+// A defeat screen shown again after a used second chance has no decline: the offer is taken again.
+constexpr long long kOfferOnlyFrames = 60 * 5;
 constexpr long long kDefaultScreenshotFrame = 60;
 constexpr long long kDefaultFrames = 600;
 // How far along the line of sight the gun's shells are aimed.
@@ -105,8 +114,10 @@ bool Autoplay::nextLevelLoaded() const {
 
 std::string Autoplay::describe(const LevelResult& r) {
     char line[200];
-    std::snprintf(line, sizeof line, "level %3d  %-19s  %-4s  kills %3d  coins %5d  frames %6lld  health %3.0f", r.level,
-                  r.mission.c_str(), r.won ? "won" : "lost", r.kills, r.coins, r.frames, static_cast<double>(r.shipHealth));
+    std::snprintf(line, sizeof line,
+                  "level %3d  %-19s  %-4s  kills %3d  coins %5d  keys %d  claimed %5d  frames %6lld  health %3.0f", r.level,
+                  r.mission.c_str(), r.won ? "won" : "lost", r.kills, r.coins, r.keys, r.claimed, r.frames,
+                  static_cast<double>(r.shipHealth));
     return line;
 }
 
@@ -116,9 +127,16 @@ void Autoplay::think() {
         release();
         return;
     }
+    followProgress();
     if (game != game_.get()) {
-        // A new load of the game scene: a new level to follow.
+        // A new load of the game scene: the level before it is over, its payout made; a new level to follow.
+        if (ended_) {
+            results_.push_back(*ended_);
+            ended_.reset();
+            loadsAtResult_ = engine_.scenes().loadsCompleted() - 1;
+        }
         game_ = eng::Ref<GameManager>(game);
+        levelKeys_ = 0;
         phase_ = Phase::Starting;
         levelFrames_ = 0;
         playFrames_ = 0;
@@ -147,21 +165,7 @@ void Autoplay::followLevel(const GameManager& game) {
             const bool won = ui.victory && ui.victory->activeInHierarchy();
             const bool lost = ui.defeat && ui.defeat->activeInHierarchy();
             if (won || lost) {
-                LevelResult result;
-                result.level = level_;
-                result.mission = mission_;
-                result.won = won;
-                for (const DestroyAmount& entry : game.killed) result.kills += entry.amount;
-                result.coins = game.levelMoney;
-                result.frames = playFrames_;
-                result.shipHealth = std::max(0.0f, game.shipHealth);
-                results_.push_back(result);
-                loadsAtResult_ = engine_.scenes().loadsCompleted();
-                phase_ = Phase::Ended;
-                levelFrames_ = 0;
-                screenFrames_ = 0;
-                waitFrames_ = kLookAtScreenFrames;
-                release();
+                endLevel(game, won);
                 return;
             }
             ++playFrames_;
@@ -173,10 +177,63 @@ void Autoplay::followLevel(const GameManager& game) {
             return;
         }
         case Phase::Ended:
+            // A watched second chance takes the level up again where it was lost.
+            if (ended_ && !ended_->won && !game.gameOver && !(ui.defeat && ui.defeat->activeInHierarchy())) {
+                ended_.reset();
+                phase_ = Phase::Playing;
+                return;
+            }
             ++screenFrames_;
             passScreens();
             return;
     }
+}
+
+void Autoplay::endLevel(const GameManager& game, bool won) {
+    LevelResult result;
+    result.level = level_;
+    result.mission = mission_;
+    result.won = won;
+    for (const DestroyAmount& entry : game.killed) result.kills += entry.amount;
+    result.coins = game.levelMoney;
+    result.frames = playFrames_;
+    result.shipHealth = std::max(0.0f, game.shipHealth);
+    result.keys = levelKeys_;
+    ended_ = result;
+    phase_ = Phase::Ended;
+    screenFrames_ = 0;
+    waitFrames_ = kLookAtScreenFrames;
+    release();
+}
+
+// The coins and keys as the player sees them change: the keys shot go to the level being played, the
+// coins paid on the screens after a level to that level.
+void Autoplay::followProgress() {
+    const LoadManager* progress = LoadManager::instance.get();
+    const GameManager* game = GameManager::instance.get();
+    if (!progress || !game || !game->currentLevel) return;
+    if (!ledger_.known) {
+        ledger_.known = true;
+        ledger_.moneyAtStart = moneySeen_ = progress->currentMoney;
+        ledger_.keysAtStart = keysSeen_ = progress->collectedKey;
+        return;
+    }
+    const std::int32_t money = progress->currentMoney - moneySeen_;
+    if (money > 0) {
+        ledger_.moneyIn += money;
+        if (ended_) ended_->claimed += money;
+    } else {
+        ledger_.moneyOut -= money;
+    }
+    const std::int32_t keys = progress->collectedKey - keysSeen_;
+    if (keys > 0) {
+        ledger_.keysIn += keys;
+        (ended_ ? ended_->keys : levelKeys_) += keys;
+    } else {
+        ledger_.keysOut -= keys;
+    }
+    moneySeen_ = progress->currentMoney;
+    keysSeen_ = progress->collectedKey;
 }
 
 void Autoplay::startLevel(const GameManager& game) {
@@ -287,27 +344,34 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) {
     if (currentYaw > 180.0f) currentYaw -= 360.0f;
     HitPart* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    bool pickup = false;
+    auto consider = [&](HitPart* part, float share) {
+        glm::vec3 local{0.0f};
+        if (!part || !shootable(*part) || !clearPoint(game, *part, local)) return;
+        const glm::vec3 position = part->transform().transformPoint(local);
+        if (camera->worldToScreenPoint(position).z < kNearestAhead) return;
+        // Beyond the aim's turn it cannot be reached; a long turn costs time the others use.
+        const float yaw = yawToward(game, position);
+        if (yaw < game.limitMin.x - kYawSlack || yaw > game.limitMax.x + kYawSlack) return;
+        float score = glm::distance(centre, position) + std::abs(yaw - currentYaw) * kMetresPerDegree;
+        if (score >= game.shotRange) score += game.shotRange * 10.0f;
+        if (score < kOverheadDistance) score += game.shotRange * 5.0f;
+        score *= share;
+        if (part == target_.get()) score *= kKeepTargetShare;
+        if (score < bestScore) {
+            bestScore = score;
+            best = part;
+            aimLocal_ = local;
+            pickup = share != 1.0f;
+        }
+    };
     for (const eng::Ref<EnemyPlane>& plane : game.planes) {
         if (!plane || plane->isDead) continue;
-        for (const eng::Ref<HitPart>& part : plane->hitParts) {
-            glm::vec3 local{0.0f};
-            if (!part || !shootable(*part) || !clearPoint(game, *part, local)) continue;
-            const glm::vec3 position = part->transform().transformPoint(local);
-            if (camera->worldToScreenPoint(position).z < kNearestAhead) continue;
-            // Beyond the aim's turn it cannot be reached; a long turn costs time the others use.
-            const float yaw = yawToward(game, position);
-            if (yaw < game.limitMin.x - kYawSlack || yaw > game.limitMax.x + kYawSlack) continue;
-            float score = glm::distance(centre, position) + std::abs(yaw - currentYaw) * kMetresPerDegree;
-            if (score >= game.shotRange) score += game.shotRange * 10.0f;
-            if (score < kOverheadDistance) score += game.shotRange * 5.0f;
-            if (part == target_) score *= kKeepTargetShare;
-            if (score < bestScore) {
-                bestScore = score;
-                best = part.get();
-                aimLocal_ = local;
-            }
-        }
+        for (const eng::Ref<HitPart>& part : plane->hitParts) consider(part.get(), 1.0f);
     }
+    for (KeyDrop* key : engine_.findObjectsOfType<KeyDrop>()) consider(key->hitpoint.get(), kPickupShare);
+    for (DropBox* box : engine_.findObjectsOfType<DropBox>()) consider(box->hitpoint.get(), kPickupShare);
+    targetIsPickup_ = pickup;
     return eng::Ref<HitPart>(best);
 }
 
@@ -375,7 +439,10 @@ void Autoplay::aimAt(const GameManager& game, const glm::vec3& world) {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera || !game.crosshairPosition) return;
     const glm::vec3 crosshair = camera->worldToScreenPoint(game.crosshairPosition->transform().position());
-    const glm::vec2 aim = glm::vec2(camera->worldToScreenPoint(sightPointFor(game, world)));
+    glm::vec2 aim = glm::vec2(camera->worldToScreenPoint(sightPointFor(game, world)));
+    // A pickup is fired at only while the crosshair's own line rests on it, and the shells part from
+    // that line past the sight's depth: half-way between the two, both cross the pickup.
+    if (targetIsPickup_) aim = (aim + glm::vec2(camera->worldToScreenPoint(world))) * 0.5f;
     // Where the aim point is heading on screen, so the crosshair keeps up instead of trailing it.
     const glm::vec2 drift = lastAimKnown_ ? aim - lastAim_ : glm::vec2(0.0f);
     lastAim_ = aim;
@@ -486,10 +553,43 @@ void Autoplay::passScreens() {
     }
     for (const eng::Ref<eng::GameObject>* screen : {&ui.victory, &ui.defeat, &ui.unlock, &ui.shop}) {
         if (*screen && (*screen)->activeInHierarchy()) {
-            tapButtonIn(**screen);
+            if (!passOffer(**screen)) tapButtonIn(**screen);
             return;
         }
     }
+}
+
+bool Autoplay::passOffer(eng::GameObject& screen) {
+    eng::GameObject* offer = nullptr;
+    eng::GameObject* decline = nullptr;
+    if (const UIClaim* claim = screen.getComponent<UIClaim>()) {
+        offer = claim->trnButton.get();
+        decline = claim->goNoThanks.get();
+    } else if (const UISecondChance* chance = screen.getComponent<UISecondChance>()) {
+        offer = chance->trnButton.get();
+        decline = chance->goNoThanks.get();
+    } else if (const UIUnlock* unlock = screen.getComponent<UIUnlock>()) {
+        offer = unlock->trnButton.get();
+        decline = unlock->goLoseIt.get();
+    } else {
+        return false;
+    }
+    auto shownButton = [](eng::GameObject* object) -> eng::Button* {
+        return object && object->activeInHierarchy() ? object->getComponent<eng::Button>() : nullptr;
+    };
+    eng::Button* take = shownButton(offer);
+    eng::Button* no = shownButton(decline);
+    // Each video is asked for once; one that does not pay leaves the decline.
+    const bool wanted = take && ((acceptOffers_ && tapsOf(*take) == 0) || (!no && screenFrames_ > kOfferOnlyFrames));
+    eng::Button* choice = wanted ? take : no;
+    if (!choice) {
+        release();
+        return true;
+    }
+    const bool pressedBefore = held_;
+    tapButton(*choice);
+    if (!pressedBefore && held_) countTap(*choice);
+    return true;
 }
 
 // A tap is a press one frame and a release the next. Of the buttons of the screen that a tap at their
@@ -613,12 +713,14 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
     if (screenshot && !eng::renderScreenshot(engine, options.screenshotFile, 0)) exitCode = 1;
     if (!options.levels) return exitCode;
 
-    int won = 0, lost = 0, kills = 0, coins = 0;
+    int won = 0, lost = 0, kills = 0, coins = 0, keys = 0, claimed = 0;
     long long playFrames = 0;
     for (const Autoplay::LevelResult& r : bot.results()) {
         (r.won ? won : lost) += 1;
         kills += r.kills;
         coins += r.coins;
+        keys += r.keys;
+        claimed += r.claimed;
         playFrames += r.frames;
     }
     Save saved;
@@ -626,12 +728,23 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
     const int before = bot.results().empty() ? saved.levelCount : bot.results().front().level - 1;
     auto owned = [](const std::vector<bool>& flags) { return std::count(flags.begin(), flags.end(), true); };
     out << "total  levels " << bot.results().size() << "  won " << won << "  lost " << lost << "  kills " << kills
-        << "  coins " << coins << "  frames " << playFrames << "  saved levelCount " << saved.levelCount << "  guns "
+        << "  coins " << coins << "  keys " << keys << "  claimed " << claimed << "  frames " << playFrames
+        << "  saved levelCount " << saved.levelCount << "  coins " << saved.currentMoney << "  keys " << saved.collectedKey
+        << "  guns "
         << owned(saved.unlockedGun) << "  skins " << owned(saved.unlockedSkin) << "  themes " << owned(saved.unlockedTheme)
         << '\n';
     if (!readable || saved.levelCount != before + won) {
         out << "autoplay: the saved levelCount " << saved.levelCount << " disagrees with " << before << " + " << won
             << " levels won\n";
+        exitCode = 1;
+    }
+    // Every coin paid and spent, and every key shot and spent, as the bot saw them, is in the save.
+    const Autoplay::Ledger& ledger = bot.ledger();
+    const std::int32_t money = ledger.moneyAtStart + ledger.moneyIn - ledger.moneyOut;
+    const std::int32_t held = ledger.keysAtStart + ledger.keysIn - ledger.keysOut;
+    if (ledger.known && (saved.currentMoney != money || saved.collectedKey != held)) {
+        out << "autoplay: the saved coins " << saved.currentMoney << " and keys " << saved.collectedKey << " disagree with "
+            << money << " and " << held << " seen\n";
         exitCode = 1;
     }
     return exitCode;

@@ -2,13 +2,15 @@
 // Owns its scripted input source (installed on the engine's Input) and the record of the levels it
 // has played. Between two frames it looks at the scene, as a player looks at the screen, and pushes
 // the next frame's pointer: a drag that starts the level, the aim dragged onto an enemy part and held
-// while the crosshair is on it, taps on the buttons of the screens after a level. It spends as a
+// while the crosshair is on it (falling keys and supply boxes first), taps on the buttons of the
+// screens after a level: the videos offered when ads fill, else the declines. It spends as a
 // player would: a gun from the shop whenever the coins reach its price, every key in the chest room.
 // It never sets game state: what the drag and the taps do is the game's.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,20 +43,32 @@ public:
         std::int32_t coins = 0;  // earned in the level
         long long frames = 0;    // from the start of play to the end screen
         float shipHealth = 0.0f;
+        std::int32_t keys = 0;     // keys shot down in the level
+        std::int32_t claimed = 0;  // coins paid into the player's money on the screens after it
     };
 
-    // With `acceptOffers` it watches the videos a screen offers (the chest room's six more keys).
+    // With `acceptOffers` it watches the videos the screens offer (the claim's x3, the second chance,
+    // the unlock offer, the chest room's six more keys); without, it declines them.
     explicit Autoplay(eng::Engine& engine, bool acceptOffers = false);
 
     // Looks at the frame just stepped and pushes the input of the next one.
     void think();
     const std::vector<LevelResult>& results() const { return results_; }
-    // Frames since the current level was set up and not yet ended; 0 between levels.
+    // Frames since the current level was set up and not yet ended.
     long long framesInLevel() const { return levelFrames_; }
     // Frames on the screens since the last level ended.
     long long framesOnScreens() const { return phase_ == Phase::Ended ? screenFrames_ : 0; }
     // The level now being played has loaded since the last result (or there was none yet).
     bool nextLevelLoaded() const;
+    // What the bot saw happen to the player's coins and keys since it started; the saved progress must
+    // come to the same.
+    struct Ledger {
+        bool known = false;
+        std::int32_t moneyAtStart = 0, keysAtStart = 0;
+        std::int32_t moneyIn = 0, moneyOut = 0;  // every rise and fall of currentMoney
+        std::int32_t keysIn = 0, keysOut = 0;    // keys shot down; keys spent in the chest room
+    };
+    const Ledger& ledger() const { return ledger_; }
 
     static std::string describe(const LevelResult& result);
 
@@ -65,6 +79,11 @@ private:
     void startLevel(const GameManager& game);
     void play(const GameManager& game);
     void passScreens();
+    // The claim, the second chance and the unlock offer: the offer's video when offers are accepted,
+    // else the decline once it shows.
+    bool passOffer(eng::GameObject& screen);
+    void followProgress();
+    void endLevel(const GameManager& game, bool won);
     // Before a level starts: into the shop when the coins buy a gun, the coin unlock, out again.
     bool visitShop(const GameManager& game);
     void playChestRoom();
@@ -99,6 +118,7 @@ private:
     glm::vec2 pointer_{0.0f};
     eng::Ref<HitPart> target_;
     glm::vec3 aimLocal_{0.0f};  // the point of the target aimed at, in the target's own space
+    bool targetIsPickup_ = false;  // a falling key or box: fired at only while the crosshair's line is on it
     glm::vec3 lastTargetPosition_{0.0f};
     bool lastTargetKnown_ = false;
     bool acceptOffers_ = false;
@@ -109,6 +129,13 @@ private:
     bool lastAimKnown_ = false;
     std::vector<std::pair<eng::Ref<eng::Button>, int>> taps_;  // the buttons tapped this level, how often
     std::vector<LevelResult> results_;
+    // The level that ended, reported once the next level loads (its payout known) and dropped if a
+    // second chance takes it up again.
+    std::optional<LevelResult> ended_;
+    std::int32_t levelKeys_ = 0;  // keys shot down in the level being played
+    Ledger ledger_;
+    std::int32_t moneySeen_ = 0;
+    std::int32_t keysSeen_ = 0;
     int loadsAtResult_ = -1;
 };
 

@@ -39,7 +39,7 @@ TEST_F(AutoplayTest, PlaysLevelsThroughTheInputAndItsSummaryAgreesWithTheSavedPr
         {"drag to play", false},
         {"tap to play", true},
     };
-    const std::regex level(R"(level +\d+ +Survive +(won|lost) +kills +\d+ +coins +\d+ +frames +\d+ +health +\d+)");
+    const std::regex level(R"(level +\d+ +Survive +(won|lost) +kills +\d+ +coins +\d+ +keys +\d+ +claimed +\d+ +frames +\d+ +health +\d+)");
     const std::regex total(R"(total +levels 2 +won (\d+) +lost (\d+) .* saved levelCount (\d+)\b.*)");
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
