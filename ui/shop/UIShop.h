@@ -66,9 +66,6 @@ public:
     void FinishSelection();
     void SetUnlockButtons();
 
-    // Whether gun `id` is owned (an index past the stored flags is not).
-    static bool GunOwned(std::int32_t id);
-
 protected:
     void awake() override;   // prices from the remote settings; the roulette points nowhere
     void start() override;   // the first page, the unlock and reward buttons
@@ -77,6 +74,8 @@ protected:
 private:
     eng::Routine ReopenReward();
     bool AnyGunLocked() const;
+    // Whether gun `id` is owned (an index past the stored flags is not).
+    static bool GunOwned(std::int32_t id);
 
     bool rewardPending = false;  // a coins video asked for and not yet answered
 };
