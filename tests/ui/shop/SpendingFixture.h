@@ -41,10 +41,11 @@ protected:
         store(save);
     }
 
-    // The game scene with its level set up, the ad hub beside it, and input the test scripts.
+    // The game scene with its level set up, an ad hub, and input the test scripts.
     void boot() {
-        makeAdHub();
         bootGame();
+        // A scene that brings no service hub of its own gets one, kept across loads as the game keeps it.
+        if (!Nuvoro::NVRManager::instance) makeAdHub();
         auto scripted = std::make_unique<eng::ScriptedInput>();
         input = scripted.get();
         engine->input().setSource(std::move(scripted));
