@@ -40,6 +40,16 @@ void UISecondChance::start() {
     }
     eng::Time::setTimeScale(1.0f);
     invoke("ShowNoThanks", kNoThanksDelay, [this] { ShowNoThanks(); });
+    shown = true;
+}
+
+// A player who took the second chance and lost again has pressed continue already, and the decline
+// was put off for the video: without it the only way on would be another video.
+void UISecondChance::onEnable() {
+    if (!shown) return;
+    eng::Time::setTimeScale(1.0f);
+    cancelInvoke("ShowNoThanks");
+    invoke("ShowNoThanks", kNoThanksDelay, [this] { ShowNoThanks(); });
 }
 
 void UISecondChance::ShowNoThanks() {

@@ -2,8 +2,8 @@
 // start it again.
 // Owns nothing: the second chance is GameManager's to grant and a Survive mission's to carry out; the
 // level to play again is chosen anew after the reload.
-// Set up when the defeat screen first shows (time back to normal, the decline after 2 s); a defeat
-// screen shown again after a used second chance keeps its state. Its buttons and the callback drive it.
+// Set up when the defeat screen first shows (time back to normal, the decline after 2 s); shown again
+// after a used second chance, it offers the decline again 2 s later. Its buttons and the callback drive it.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -26,9 +26,11 @@ public:
     void ShowNoThanks();
 
 protected:
-    void awake() override;  // the decline hidden; the callback named
-    void start() override;  // the continue button pulsing, time back to normal, the decline after 2 s
+    void awake() override;     // the decline hidden; the callback named
+    void onEnable() override;  // shown again after a second chance: the decline after 2 s once more
+    void start() override;     // the continue button pulsing, time back to normal, the decline after 2 s
 
 private:
     eng::Tween pulse;
+    bool shown = false;  // the screen has been set up once
 };

@@ -67,6 +67,25 @@ TEST_F(UISecondChanceTest, VideoNotWatchedOffersTheDeclineAtOnceAndDecliningStar
     }
 }
 
+// Continued once and lost again: the decline comes back, or another video would be the only way on.
+TEST_F(UISecondChanceTest, LostAgainAfterASecondChanceTheDeclineComesBack) {
+    bootWithMission(Level::LevelType::Survive, 3);
+    loseLevel();
+    ASSERT_TRUE(tap(offer().trnButton));
+    video(eng::RewardedResult::Finished);
+    step(2);
+    ASSERT_FALSE(shown(ui().defeat));
+    game().shipHealth = 0.0f;
+    for (int i = 0; i < 60 * 4 && !shown(ui().defeat); ++i) step();
+    ASSERT_TRUE(shown(ui().defeat));
+    EXPECT_FALSE(shown(offer().goNoThanks));
+    stepSeconds(2.1);
+    EXPECT_TRUE(shown(offer().goNoThanks));
+    const int loads = engine->scenes().loadsCompleted();
+    ASSERT_TRUE(tap(offer().goNoThanks));
+    EXPECT_TRUE(reloaded(loads));
+}
+
 TEST_F(UISecondChanceTest, DeclineComesAfterTwoSeconds) {
     bootWithMission(Level::LevelType::DestroyAmountOf);
     loseLevel();
