@@ -9,6 +9,7 @@
 #include "content/pickups/KeyDropTemplate.h"
 #include "content/pickups/PickupsScene.h"
 #include "content/scenes/Looks.h"
+#include "content/services/ServiceHub.h"
 #include "content/scenes/MapTemplates.h"
 #include "content/scenes/SeaNavigation.h"
 #include "content/scenes/ShipBuilder.h"
@@ -86,6 +87,8 @@ void buildSound() {
 
 void buildGameScene(bool toony) {
     const Looks looks(toony);
+    // The service hub first: the screens and the level's start ask it for ads.
+    buildServiceHub();
     buildProgressHolder();
     buildSun();
     buildSound();

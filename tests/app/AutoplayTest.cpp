@@ -18,6 +18,8 @@ protected:
         options.headless = true;
         options.autoplay = true;
         options.levels = levels;
+        // The recording stand-in plays no videos to the end: the bot declines what the screens offer.
+        options.ads = "nofill";
         engine->scenes().loadSceneNow(content::firstScene());
         std::ostringstream out;
         const int code = app::runAutoplay(*engine, options, out);
