@@ -74,7 +74,7 @@ constexpr long long kStalledLevelFrames = 60LL * 60 * 10;
 constexpr long long kStalledScreenFrames = 60LL * 60 * 2;
 // Falling keys and supply boxes go before any enemy at a like distance: they do not wait.
 constexpr float kPickupShare = 0.5f;
-// A defeat screen shown again after a used second chance has no decline: the offer is taken again.
+// An offer whose decline never shows (a screen without one) is taken after a while on that screen.
 constexpr long long kOfferOnlyFrames = 60 * 5;
 constexpr long long kDefaultScreenshotFrame = 60;
 constexpr long long kDefaultFrames = 600;
@@ -180,6 +180,7 @@ void Autoplay::followLevel(const GameManager& game) {
             // A watched second chance takes the level up again where it was lost.
             if (ended_ && !ended_->won && !game.gameOver && !(ui.defeat && ui.defeat->activeInHierarchy())) {
                 ended_.reset();
+                offerScreen_.reset();
                 phase_ = Phase::Playing;
                 return;
             }
@@ -577,10 +578,15 @@ bool Autoplay::passOffer(eng::GameObject& screen) {
     auto shownButton = [](eng::GameObject* object) -> eng::Button* {
         return object && object->activeInHierarchy() ? object->getComponent<eng::Button>() : nullptr;
     };
+    if (offerScreen_.get() != &screen) {
+        offerScreen_ = eng::Ref<eng::GameObject>(&screen);
+        offerFrames_ = 0;
+    }
+    ++offerFrames_;
     eng::Button* take = shownButton(offer);
     eng::Button* no = shownButton(decline);
     // Each video is asked for once; one that does not pay leaves the decline.
-    const bool wanted = take && ((acceptOffers_ && tapsOf(*take) == 0) || (!no && screenFrames_ > kOfferOnlyFrames));
+    const bool wanted = take && ((acceptOffers_ && tapsOf(*take) == 0) || (!no && offerFrames_ > kOfferOnlyFrames));
     eng::Button* choice = wanted ? take : no;
     if (!choice) {
         release();

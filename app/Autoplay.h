@@ -133,6 +133,8 @@ private:
     // second chance takes it up again.
     std::optional<LevelResult> ended_;
     std::int32_t levelKeys_ = 0;  // keys shot down in the level being played
+    eng::Ref<eng::GameObject> offerScreen_;  // the offer on screen, and the frames it has been up
+    long long offerFrames_ = 0;
     Ledger ledger_;
     std::int32_t moneySeen_ = 0;
     std::int32_t keysSeen_ = 0;
