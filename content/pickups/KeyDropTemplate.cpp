@@ -11,6 +11,8 @@
 #include "content/pickups/PickupTuning.h"
 #include "game/enemies/HitPart.h"
 #include "game/pickups/KeyDrop.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace content {
 namespace {
@@ -57,8 +59,11 @@ eng::Template keyDropTemplate() {
 
         eng::GameObject* hanging = PickupKit::swing(root);
         EnemyKit::model("Parachute", hanging, canopy, {0.0f, kCanopyHeight, 0.0f});
-        // Turned a quarter so its face is toward the player, who looks along world -x.
-        eng::GameObject* key = EnemyKit::model("Key", hanging, keyMesh(), {0.0f, -T::kKeyModelSize * 0.3f, 0.0f}, {0.0f, 90.0f, 0.0f});
+        // Turned a quarter so its face is toward the player, who looks along world -x. Unlit: it keeps
+        // its gold on the overlay too, where the sun's light comes from behind it.
+        static const std::shared_ptr<eng::Material> gold = eng::Material::make(eng::ShaderKind::Unlit);
+        eng::GameObject* key = EnemyKit::node("Key", hanging, {0.0f, -T::kKeyModelSize * 0.3f, 0.0f}, {0.0f, 90.0f, 0.0f});
+        key->addComponent<eng::MeshRenderer>(keyMesh(), gold);
         key->transform().setLocalScale(glm::vec3(T::kKeyModelSize));
         drop->key = key;
         drop->hitpoint = PickupKit::shootable(root, T::kKeyHealth, {5.0f, 8.0f, 5.0f}, {0.0f, 0.6f, 0.0f});

@@ -15,8 +15,9 @@ namespace {
 namespace T = tuning::pickups;
 
 // The canvases lie in the plane z = 0, one unit per screen pixel: the UI camera looks at that plane
-// from in front, orthographically over the whole screen.
-constexpr float kUiCameraDistance = 1000.0f;
+// from in front, orthographically over the whole screen, near enough that the sky's fog (from 120 on)
+// leaves what it draws alone.
+constexpr float kUiCameraDistance = 80.0f;
 
 void placeUiCamera(eng::Camera& camera) {
     const float width = static_cast<float>(eng::Screen::width());
@@ -25,7 +26,7 @@ void placeUiCamera(eng::Camera& camera) {
     camera.transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     camera.orthographicSize = height * 0.5f;
     camera.nearClipPlane = 1.0f;
-    camera.farClipPlane = kUiCameraDistance * 2.0f;
+    camera.farClipPlane = kUiCameraDistance * 1.5f;
 }
 
 }  // namespace

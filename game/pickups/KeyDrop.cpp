@@ -66,11 +66,15 @@ void KeyDrop::FlyKey() {
     eng::GameObject& model = *key;
     eng::Transform& flying = model.transform();
     // The canvases lie in the screen's plane, so the point seen on screen is the point on the overlay
-    // that the UI camera shows in the same place.
+    // that the UI camera (GameManager's uiCam) shows in the same place.
     const glm::vec3 seen = camera->worldToScreenPoint(transform().position());
     glm::vec3 onOverlay{0.0f};
     const bool placed = eng::RectTransformUtility::screenPointToWorldPointInRectangle(*overlay, {seen.x, seen.y}, onOverlay);
+    // Turned on the overlay as it was seen: the UI camera looks along the world's z unturned, so the
+    // key's turn relative to the main camera becomes its turn in the world.
+    const glm::quat seenTurn = glm::inverse(camera->transform().rotation()) * flying.rotation();
     flying.setParent(display, true);
+    flying.setRotation(seenTurn);
     model.setLayerRecursively(eng::Layers::nameToLayer("UI"));
     model.setActive(true);
     if (placed) flying.setPosition(onOverlay);
