@@ -1,7 +1,6 @@
 #include "content/ui/UiBuilder.h"
 
 #include "content/battle/BattleTemplates.h"
-#include "content/ui/EndScreensBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/IconTemplates.h"
 #include "content/ui/StartScreenBuilder.h"
@@ -42,7 +41,6 @@ UIManager* buildUi() {
     buildCounters(*ui, *root);
     buildStartScreen(*ui, *root);
     buildUnlockPath(*ui, *root);
-    buildEndScreens(*ui, *root);
     buildEndLevelScreens(*ui, *root);
     buildShop(*ui, *root);
     buildChest(*ui, *root);
