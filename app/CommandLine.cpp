@@ -85,7 +85,6 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         if (auto s = switches.find(flag); s != switches.end()) {
             if (hasInlineValue) return ParseError{"deckgun: " + flag + " takes no value"};
             *s->second = true;
-            o.given.push_back(flag);
             continue;
         }
         auto v = valued.find(flag);
@@ -95,7 +94,6 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
             value = args[++i];
         }
         if (!v->second(value)) return ParseError{"deckgun: bad value '" + value + "' for " + flag};
-        o.given.push_back(flag);
     }
     if (o.recordFile.size() && o.recordFile == o.replayFile) {
         return ParseError{"deckgun: --record and --replay cannot name the same file"};

@@ -1,7 +1,7 @@
 // app/CommandLine: the deckgun command line, parsed into options or one clear error.
 // Owns nothing but the parsed values; the driver acts on them.
 // Parsed once at start-up, before any subsystem starts, so a bad argument changes nothing on disk.
-// Whether a flag's subsystem exists is the driver's table of features, not the parser's.
+// Whether a flag makes sense with the others (a screenshot and a window) is the driver's to decide.
 #pragma once
 
 #include <optional>
@@ -31,8 +31,6 @@ struct Options {
     bool demo = false;
     bool help = false;
     bool version = false;
-    // Flags given on the command line, in order, for the driver's availability check.
-    std::vector<std::string> given;
 };
 
 struct ParseError {

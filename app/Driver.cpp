@@ -21,9 +21,6 @@
 namespace app {
 namespace {
 
-// Flags whose subsystems have not landed yet.
-const std::array<const char*, 0> kNotYetBuilt{};
-
 constexpr long long kDefaultHeadlessFrames = 600;
 constexpr long long kDefaultScreenshotFrame = 60;
 // A simulated advertisement in the window runs this long; headless it answers at once.
@@ -31,20 +28,12 @@ constexpr double kWindowAdSeconds = 3.0;
 
 }  // namespace
 
-std::string unavailableFlag(const Options& options) {
-    for (const std::string& flag : options.given) {
-        if (std::find(std::begin(kNotYetBuilt), std::end(kNotYetBuilt), flag) != std::end(kNotYetBuilt)) return flag;
-    }
-    return {};
-}
-
 nlohmann::ordered_json engineState(const eng::Engine& engine) {
     nlohmann::ordered_json state;
-    eng::Engine& e = const_cast<eng::Engine&>(engine);
-    state["frame"] = e.clock().frameCount();
-    state["gameTime"] = e.clock().time();
-    state["scene"] = e.scenes().activeSceneName();
-    state["objects"] = e.objectCount();
+    state["frame"] = engine.clock().frameCount();
+    state["gameTime"] = engine.clock().time();
+    state["scene"] = engine.scenes().activeSceneName();
+    state["objects"] = engine.objectCount();
     return state;
 }
 

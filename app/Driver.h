@@ -23,9 +23,6 @@ struct GameHooks {
     std::function<void(nlohmann::ordered_json&)> dumpState;
 };
 
-// Flags whose subsystem is not built yet: refused with exit 2 and a line saying so.
-std::string unavailableFlag(const Options& options);
-
 int run(const Options& options, const GameHooks& hooks);
 
 // The engine's part of --dump-state: frame, game time, scene name, object count.

@@ -24,10 +24,6 @@ int main(int argc, char** argv) {
         std::cout << "deckgun " << DECKGUN_VERSION << '\n';
         return 0;
     }
-    if (const std::string flag = app::unavailableFlag(options); !flag.empty()) {
-        std::cerr << "deckgun: " << flag << " is not available yet in this build\n";
-        return 2;
-    }
     app::GameHooks hooks;
     if (options.demo) {
         hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerDemoScene(engine); };

@@ -14,7 +14,6 @@ Engine::Engine(Options options) : clock_(options.headless), scenes_(*this) {
 }
 
 Engine::~Engine() {
-    tearingDown_ = true;
     // Objects go first: their onDestroy may still talk to physics or the renderer.
     for (GameObject* root : rootObjects()) destroyNow(root);
     objects_.clear();

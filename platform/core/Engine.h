@@ -59,8 +59,10 @@ public:
     void run(long long frames);
 
     Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
     Input& input() { return input_; }
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Invoker& invokes() { return invokes_; }
     bool headless() const { return clock_.headless(); }
@@ -132,7 +134,6 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     bool componentsDirty_ = false;
     bool quitRequested_ = false;
-    bool tearingDown_ = false;
 };
 
 template <class T>

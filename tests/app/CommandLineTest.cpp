@@ -47,7 +47,6 @@ TEST(CommandLine, ParsesTheWholeContract) {
     EXPECT_TRUE(o.dumpState);
     EXPECT_EQ(o.ads, "nofill");
     EXPECT_TRUE(o.editor);
-    EXPECT_EQ(o.given.size(), 8u);
 }
 
 }  // namespace
