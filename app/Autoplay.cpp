@@ -377,8 +377,8 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) {
 }
 
 // A point of the part that a shell from the muzzle would reach, in the part's own space: its middle,
-// else a point toward one of its faces. A shot-off part still stands in the way of the parts behind it
-// (a hovering helicopter's tail boom behind its cabin), so only the edges that show can be hit.
+// else a point toward one of its faces. A shot-off part still stands in the way of the parts behind it,
+// so only the edges that show can be hit.
 bool Autoplay::clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const {
     const eng::Transform& t = part.transform();
     const auto* box = part.gameObject().getComponent<eng::BoxCollider>();

@@ -39,9 +39,12 @@ inline constexpr glm::vec3 kLeftWheel{-1.3f, 1.0f, -0.6f};
 inline constexpr glm::vec3 kRightWheel{1.3f, 1.0f, -0.6f};
 
 // Aiming, in degrees about the turret's rest direction: x turns (right is positive), y tilts (up is
-// negative: the drag upward lowers the pivot's z).
-inline constexpr glm::vec2 kLimitMin{-70.0f, -40.0f};
-inline constexpr glm::vec2 kLimitMax{70.0f, 8.0f};
+// negative: the drag upward lowers the pivot's z). The turn reaches every bearing enemies come from,
+// stand at or hover on: up to 77 degrees to the right and 92 to the left of ahead.
+inline constexpr glm::vec2 kLimitMin{-95.0f, -40.0f};
+inline constexpr glm::vec2 kLimitMax{95.0f, 8.0f};
+// The turret closes this share of its turn toward the aim per second of play (a tenth of it a frame).
+inline constexpr float kTurretFollow = 6.0f;
 inline constexpr float kPlaneDistances = 100.0f;
 inline constexpr float kShotRange = 300.0f;
 

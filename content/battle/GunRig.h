@@ -1,7 +1,7 @@
 // content/battle/GunRig: what turns a gun model into a weapon: its Gun with one barrel per "Barrel"
 // child (its "Muzzle" where the rounds leave), the muzzle flash and the ammunition belts beside it.
 // Owns nothing after the build: the components belong to the objects they are put on.
-// Called by the game scene's builder once per gun model and once for the turret.
+// Called by the ship builder once per gun model, and by the game scene's builder once for the turret.
 // The models' shapes are the ship builder's; how the gun fires is the Gun's.
 #pragma once
 

@@ -42,7 +42,7 @@ inline constexpr float kHelicopterSpeed = 26.0f;
 inline constexpr float kHelicopterFireRate = 1.0f;
 inline constexpr int kHelicopterMoney = 25;
 inline constexpr float kHelicopterCabinHealth = 30.0f;
-inline constexpr float kHelicopterTailHealth = 20.0f;
+inline constexpr float kHelicopterRotorHealth = 20.0f;
 inline constexpr float kHelicopterMargin = 30.0f;
 
 // Airship: the boss; every section has to be shot off.

@@ -74,15 +74,18 @@ eng::GameObject* buildHelicopter() {
     heli->enemyIcon = SpriteKit::get().helicopterIcon;
     heli->bulletPrefab = bullet;
 
+    // The two parts a player can reach while it hovers nose-on: the cabin, and the rotor whose disc
+    // stands out above it. The tail boom hides behind the cabin then, so it is scenery.
     HitPart* body = EnemyKit::hitPart(*heli, "Cabin", root, T::kHelicopterCabinHealth, {3.4f, 3.4f, 4.8f});
     EnemyKit::paint(&body->gameObject(), cabinMesh);
-    HitPart* boom = EnemyKit::hitPart(*heli, "TailBoom", root, T::kHelicopterTailHealth, {1.2f, 2.0f, 5.4f}, glm::vec3(0.0f), kTailCentre);
-    EnemyKit::paint(&boom->gameObject(), tailMesh);
+    eng::GameObject* boom = EnemyKit::model("TailBoom", &body->gameObject(), tailMesh, kTailCentre);
+    HitPart* rotorPart = EnemyKit::hitPart(*heli, "Rotor", root, T::kHelicopterRotorHealth, {10.4f, 0.8f, 10.4f},
+                                           glm::vec3(0.0f), {0.0f, 2.4f, 0.0f});
     EnemyKit::gun(*heli, "LeftGun", root, {-2.2f, -0.5f, 1.1f});
     EnemyKit::gun(*heli, "RightGun", root, {2.2f, -0.5f, 1.1f});
     // The main rotor turns about its z axis, so its mount looks up.
-    EnemyKit::propeller(*heli, "MainRotor", root, mainRotor, {0.0f, 2.4f, 0.0f}, {-90.0f, 0.0f, 0.0f});
-    EnemyKit::propeller(*heli, "TailRotor", &boom->gameObject(), tailRotor, glm::vec3(0.35f, 0.6f, -6.0f) - kTailCentre,
+    EnemyKit::propeller(*heli, "MainRotor", &rotorPart->gameObject(), mainRotor, glm::vec3(0.0f), {-90.0f, 0.0f, 0.0f});
+    EnemyKit::propeller(*heli, "TailRotor", boom, tailRotor, glm::vec3(0.35f, 0.6f, -6.0f) - kTailCentre,
                         {0.0f, 90.0f, 0.0f});
     EnemyKit::wreck(*heli, {
         {cabinChunk, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}, {2.2f, 2.2f, 2.2f}},

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/GameTuning.h"
+#include "content/battle/GunRig.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "platform/core/GameObject.h"
+#include "game/weapon/Gun.h"
 #include "platform/core/Template.h"
 #include "platform/render/Camera.h"
 
@@ -63,17 +65,20 @@ struct BarrelLayout {
     float spread;   // metres between neighbouring barrels
     bool ring;      // barrels round a circle (the gatling) instead of side by side
     bool brake;     // a muzzle brake at the tip
+    float shotsPerSecond;  // 0: the level's own rate of fire
 };
 
 // Six distinct models: the shop offers slots 1 to 5 beside the starting gun; slots 6 to 8 come free
 // and reuse the first three.
+// The barrels share a gun's rate, so each model the shop sells is given a rate of its own that
+// makes it better than the one before: more barrels, more shots in the air.
 const BarrelLayout kGunModels[] = {
-    {0.22f, 3.6f, 1, 0.0f, false, false},  // deck gun
-    {0.18f, 3.4f, 2, 0.55f, false, false}, // twin
-    {0.15f, 3.0f, 4, 0.4f, false, false},  // quad
-    {0.09f, 3.2f, 6, 0.22f, true, false},  // gatling
-    {0.34f, 4.6f, 1, 0.0f, false, true},   // heavy
-    {0.16f, 3.3f, 3, 0.45f, false, true},  // triple
+    {0.22f, 3.6f, 1, 0.0f, false, false, 0.0f},   // deck gun
+    {0.18f, 3.4f, 2, 0.55f, false, false, 3.0f},  // twin
+    {0.15f, 3.0f, 4, 0.4f, false, false, 4.0f},   // quad
+    {0.09f, 3.2f, 6, 0.22f, true, false, 6.0f},   // gatling
+    {0.34f, 4.6f, 1, 0.0f, false, true, 3.0f},    // heavy
+    {0.16f, 3.3f, 3, 0.45f, false, true, 4.5f},   // triple
 };
 
 glm::vec3 barrelOffset(const BarrelLayout& layout, int index) {
@@ -106,6 +111,8 @@ eng::GameObject* gunModel(const Looks& looks, eng::GameObject* parent, int slot)
         looks.dress(barrel, std::move(laid), looks.gun);
         child("Muzzle", barrel, {0.0f, 0.0f, layout.length});
     }
+    // A gun's rate counts every barrel's turn: n barrels at s shots a second take n x s.
+    battle::armGun(*gun)->overrideSpeed = layout.shotsPerSecond * static_cast<float>(layout.count);
     return gun;
 }
 
@@ -187,7 +194,9 @@ GameManager* buildShip(const Looks& looks) {
     game->bombingPoint = child("BombingPoint", ship, tuning::kBombingPoint);
     game->SpawnPoint = child("SpawnPoint", ship, tuning::kSpawnPoint);
 
-    eng::GameObject* rig = child("CameraRig", ship);
+    // The view rides the turret's turn, so whatever the gun turns to is on the screen; the rig stands
+    // where the ship's origin is, so the camera's place is given in the ship's own space.
+    eng::GameObject* rig = child("CameraRig", yaw, -(tuning::kTurretBase + tuning::kTurretYawOffset));
     eng::GameObject* cameraObject = child("Main Camera", rig, tuning::kCameraPosition, tuning::kCameraEuler);
     cameraObject->setTag("MainCamera");
     eng::Camera* camera = cameraObject->addComponent<eng::Camera>();
@@ -201,6 +210,7 @@ GameManager* buildShip(const Looks& looks) {
     game->ingameWater = sea;
     game->destroyedShipOriginal = eng::Template("WreckedShip", [looks] { return wreck(looks); });
 
+    game->smooth = tuning::kTurretFollow;
     game->limitMin = tuning::kLimitMin;
     game->limitMax = tuning::kLimitMax;
     game->planeDistances = tuning::kPlaneDistances;

@@ -5,7 +5,9 @@
 #include "content/levels/EnemyTable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
+#include "game/weapon/Gun.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "tests/game/flow/GameSceneFixture.h"
 
 namespace {
@@ -84,6 +86,24 @@ TEST_F(GameSceneFixture, BothGameScenesHoldTheShipRigGunsLooksAndMap) {
         EXPECT_EQ(LoadManager::instance->enemyNames.front(), content::enemy::kPlane);
         engine.reset();
     }
+}
+
+TEST_F(GameSceneFixture, EachGunTheShopSellsOutShootsTheStartingOneAndTheViewTurnsWithTheTurret) {
+    bootGame(content::tuning::kGameScene);
+    const GameManager& game = *GameManager::instance;
+    // One round a shot; a gun whose rate is 0 takes the level's, as it does when first enabled.
+    auto roundsPerSecond = [&](int slot) {
+        const Gun* gun = game.goGuns[static_cast<size_t>(slot)]->getComponent<Gun>();
+        const float rate = gun->overrideSpeed == 0.0f ? game.firePerSecond : gun->overrideSpeed;
+        return rate / static_cast<float>(gun->guns.size());
+    };
+    for (int slot = 1; slot <= 5; ++slot) {
+        SCOPED_TRACE("gun " + std::to_string(slot));
+        EXPECT_GT(roundsPerSecond(slot), roundsPerSecond(0));
+    }
+    const eng::Camera* camera = eng::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->transform().isChildOf(game.horizontalRotator->transform()));
 }
 
 TEST_F(GameSceneFixture, TheDumpCarriesTheProgressAndTheLevel) {

@@ -34,6 +34,7 @@ struct KindCase {
     bool fires;
     int minBombs;
     bool boss;
+    glm::vec3 shotFrom;  // where the player's rounds come from, in the enemy's own space
 };
 
 template <class Kind>
@@ -42,12 +43,14 @@ bool is(const EnemyPlane& plane) {
 }
 
 const KindCase kKinds[] = {
-    {content::enemy::kPlane, is<Attacker>, true, 1, false},
-    {content::enemy::kTurnBackPlane, is<Attacker>, true, 1, false},
-    {content::enemy::kBomber, is<Bomber>, false, 2, false},
-    {content::enemy::kKamikaze, is<Kamikaze>, false, 0, false},
-    {content::enemy::kHelicopter, is<Helicopter>, true, 0, false},
-    {content::enemy::kAirShip, is<AirShip>, true, 0, true},
+    // Aircraft that fly over the ship are shot at from straight above each part, where no other part
+    // is in the way; the helicopter hovers nose-on to the ship, a little above it.
+    {content::enemy::kPlane, is<Attacker>, true, 1, false, {0.0f, 1.0f, 0.0f}},
+    {content::enemy::kTurnBackPlane, is<Attacker>, true, 1, false, {0.0f, 1.0f, 0.0f}},
+    {content::enemy::kBomber, is<Bomber>, false, 2, false, {0.0f, 1.0f, 0.0f}},
+    {content::enemy::kKamikaze, is<Kamikaze>, false, 0, false, {0.0f, 1.0f, 0.0f}},
+    {content::enemy::kHelicopter, is<Helicopter>, true, 0, false, {0.0f, -0.2f, 1.0f}},
+    {content::enemy::kAirShip, is<AirShip>, true, 0, true, {0.0f, 1.0f, 0.0f}},
 };
 
 const eng::Template* templateNamed(const std::string& name) {
@@ -152,7 +155,7 @@ TEST_F(AircraftTemplatesTest, EveryPartTakesTheRoundsAimedAtItsPosition) {
     ASSERT_NE(round, nullptr);
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.name);
-        // Standing still 60 out, shot at from straight above each part, where no other part is in the way.
+        // Standing still 60 out, shot at from where the ship sees each part.
         const glm::vec3 at = kBombingPoint + glm::vec3(-60.0f, 12.0f, 0.0f);
         eng::GameObject* copy = templateNamed(c.name)->instantiate(at, eng::Rotation::fromEuler({0.0f, 30.0f, 0.0f}));
         auto* plane = copy->getComponent<EnemyPlane>();
@@ -162,7 +165,7 @@ TEST_F(AircraftTemplatesTest, EveryPartTakesTheRoundsAimedAtItsPosition) {
             SCOPED_TRACE(part->gameObject().name());
             const float before = part->PartHealth;
             const glm::vec3 target = part->transform().position();
-            const glm::vec3 from = target + glm::vec3(0.0f, 40.0f, 0.0f);
+            const glm::vec3 from = target + copy->transform().rotation() * glm::normalize(c.shotFrom) * 40.0f;
             Bullet::fire(*round, from, eng::Rotation::lookRotation(target - from, {0.0f, 0.0f, 1.0f}));
             stepSeconds(0.5);
             EXPECT_FLOAT_EQ(part->PartHealth, std::max(0.0f, before - round->bulletDamage)) << "aiming at a part hits that part";
