@@ -96,8 +96,10 @@ glm::vec3 barrelOffset(const BarrelLayout& layout, int index) {
 eng::GameObject* gunModel(const Looks& looks, eng::GameObject* parent, int slot) {
     const BarrelLayout& layout = kGunModels[slot % 6 == slot ? slot : slot - 6];
     eng::GameObject* gun = child(("Gun" + std::to_string(slot)).c_str(), parent);
-    eng::Mesh breech = MeshKit::box({0.6f + layout.spread * 2.0f, 0.9f, 1.6f}, white);
-    breech.append(MeshKit::box({0.3f, 0.5f, 0.9f}, grey), at({0.0f, -0.5f, -0.5f}));
+    // The breech sits low under the barrels, so from behind the gun shows the barrels it has.
+    eng::Mesh breech;
+    breech.append(MeshKit::box({0.6f + layout.spread * 2.0f, 0.9f, 1.6f}, white), at({0.0f, -0.35f, 0.0f}));
+    breech.append(MeshKit::box({0.3f, 0.5f, 0.9f}, grey), at({0.0f, -0.85f, -0.5f}));
     projectUvs(breech, 0.5f);
     looks.dress(gun, std::move(breech), looks.gun);
     for (int b = 0; b < layout.count; ++b) {
@@ -161,7 +163,8 @@ GameManager* buildShip(const Looks& looks) {
     looks.dress(base, MeshKit::cylinder(1.6f, 0.5f, 10, grey), looks.paint);
     eng::GameObject* yaw = child("HorizontalRotator", base, tuning::kTurretYawOffset);
     eng::Mesh shield = MeshKit::cylinder(1.3f, 0.6f, 10, navy);
-    shield.append(MeshKit::box({2.6f, 1.6f, 0.25f}, sky), at({0.0f, 1.0f, 1.1f}));
+    // A low splash guard ahead of the cradle: from the camera behind, the barrels show above it.
+    shield.append(MeshKit::box({2.6f, 0.7f, 0.25f}, sky), at({0.0f, 0.45f, 1.3f}));
     shield.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({1.1f, 0.9f, 0.2f}));
     shield.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({-1.1f, 0.9f, 0.2f}));
     looks.dress(yaw, std::move(shield), looks.paint);

@@ -107,7 +107,7 @@ void buildTargetHealth(eng::GameObject* hud) {
 
 void buildEnergyBar(UIManager& ui, eng::GameObject* hud) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, 150.0f}, {kBarSize.x + 120.0f, 110.0f}});
+    eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, kBannerClearance + 70.0f}, {kBarSize.x + 120.0f, 110.0f}});
     ui.health = bar(energy, {anchor::centre, {50.0f, 0.0f}, kBarSize}, P::lime);
     picture("ShipIcon", energy, {anchor::left, {60.0f, 0.0f}, {110.0f, 110.0f}}, kit.boatIcon, P::white);
     ui.goEnergyBar = energy;

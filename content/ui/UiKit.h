@@ -34,6 +34,10 @@ inline constexpr glm::vec2 right{1.0f, 0.5f};
 inline constexpr glm::vec2 bottom{0.5f, 0.0f};
 }  // namespace anchor
 
+// The strip along the foot of the screen that the advertisement banner covers (50 of its points at
+// the phone's density): the screens keep their buttons and bars above it.
+inline constexpr float kBannerClearance = 150.0f;
+
 // Where a piece stands: its anchor point in the parent, its pivot's offset from it, and its size.
 struct Place {
     glm::vec2 anchor = anchor::centre;

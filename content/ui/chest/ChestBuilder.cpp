@@ -136,7 +136,7 @@ void buildButtons(UIChest& room, eng::GameObject* screen) {
     label("Caption", &more->gameObject(), {anchor::centre, {50.0f, 8.0f}, {440.0f, 110.0f}}, "+6 KEYS", 76);
     room.goUnlockAll = &more->gameObject();
 
-    eng::Button* decline = button("NoThanks", screen, {anchor::bottom, {0.0f, 190.0f}, {420.0f, 110.0f}}, kit.buttonGrey, "NO THANKS", 52,
+    eng::Button* decline = button("NoThanks", screen, {anchor::bottom, {0.0f, kBannerClearance + 60.0f}, {420.0f, 110.0f}}, kit.buttonGrey, "NO THANKS", 52,
                                   [owner] {
                                       if (owner) owner->OnClickNoThanks();
                                   });
