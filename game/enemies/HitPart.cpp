@@ -4,11 +4,27 @@
 #include "game/flow/GameManager.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Camera.h"
+#include "ui/UIManager.h"
 
 void HitPart::start() {
     max = PartHealth;
-    // TODO(issue 8): a part that shows a marker and has none takes a copy of UIManager's aimTargetUI,
-    // under that template's parent, and activates it.
+    // A part that shows a marker and was given none makes its own on the screen overlay.
+    UIManager* ui = UIManager::instance.get();
+    if (hitmarkerEnabled && !hitMarker && ui && ui->aimTargetUI) {
+        if (eng::GameObject* marker = ui->aimTargetUI.instantiate(&ui->transform())) {
+            marker->setActive(true);
+            hitMarker = marker;
+        }
+    }
+}
+
+// A part leaves the battle with its enemy (killed, or the wreck put away): its marker goes with it.
+void HitPart::onDisable() {
+    if (hitMarker) hitMarker->setActive(false);
+}
+
+void HitPart::onEnable() {
+    if (hitmarkerEnabled && hitMarker && !destroyed && max > 0.0f) hitMarker->setActive(true);
 }
 
 void HitPart::update() {

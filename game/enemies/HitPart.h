@@ -23,6 +23,8 @@ public:
 
 protected:
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 };

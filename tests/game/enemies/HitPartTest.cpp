@@ -2,6 +2,7 @@
 
 #include "platform/core/Rotation.h"
 #include "platform/render/Camera.h"
+#include "ui/UIManager.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace {
@@ -79,6 +80,30 @@ TEST_F(HitPartTest, TheMarkerFollowsThePartOnScreenUntilTheLevelEnds) {
     game->gameOver = true;
     step();
     EXPECT_FALSE(part->hitMarker->activeSelf());
+}
+
+TEST_F(HitPartTest, APartThatShowsAMarkerMakesItsOwnOnTheOverlayAndItLeavesWithItsEnemy) {
+    UIManager* ui = eng::GameObject::create("Overlay")->addComponent<UIManager>();
+    ui->aimTargetUI = eng::Template("AimTarget", [] { return eng::GameObject::create("AimTarget"); });
+    eng::GameObject* enemy = eng::GameObject::create("Enemy");
+    HitPart* shown = makePart(10.0f, enemy);
+    shown->hitmarkerEnabled = true;
+    HitPart* given = makePart(10.0f, enemy);
+    given->hitmarkerEnabled = true;
+    eng::GameObject* own = eng::GameObject::create("OwnMarker");
+    given->hitMarker = own;
+    HitPart* plain = makePart(10.0f, enemy);
+    step();
+    ASSERT_TRUE(shown->hitMarker);
+    EXPECT_EQ(shown->hitMarker->transform().parent(), &ui->transform());
+    EXPECT_TRUE(shown->hitMarker->activeSelf());
+    EXPECT_EQ(given->hitMarker.get(), own) << "a marker given in the scene is kept";
+    EXPECT_FALSE(plain->hitMarker) << "a part without a marker makes none";
+
+    enemy->setActive(false);  // as a kill puts its enemy away
+    step();
+    EXPECT_FALSE(shown->hitMarker->activeSelf());
+    EXPECT_FALSE(own->activeSelf());
 }
 
 TEST_F(HitPartTest, ContactsGoToTheEnemyThePartBelongsTo) {
