@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -104,7 +105,12 @@ bool shootable(const HitPart& part) {
 Autoplay::Autoplay(eng::Engine& engine, bool acceptOffers) : engine_(engine), acceptOffers_(acceptOffers) {
     auto scripted = std::make_unique<eng::ScriptedInput>();
     input_ = scripted.get();
-    engine_.input().setSource(std::move(scripted));
+    // With --record the bot's own input goes to the file, to be played back without the bot.
+    if (auto* recorder = dynamic_cast<eng::InputRecorder*>(engine_.input().source())) {
+        recorder->record(std::move(scripted));
+    } else {
+        engine_.input().setSource(std::move(scripted));
+    }
 }
 
 bool Autoplay::nextLevelLoaded() const {

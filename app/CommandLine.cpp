@@ -98,6 +98,9 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     if (o.recordFile.size() && o.recordFile == o.replayFile) {
         return ParseError{"deckgun: --record and --replay cannot name the same file"};
     }
+    if (o.autoplay && !o.replayFile.empty()) {
+        return ParseError{"deckgun: --replay cannot be used with --autoplay: the bot plays its own input"};
+    }
     return o;
 }
 

@@ -25,6 +25,9 @@ public:
     // Creates (or empties) the file and records everything `recorded` delivers from now on.
     static Opened open(const std::filesystem::path& path, std::unique_ptr<InputSource> recorded);
 
+    // Records `recorded` in place of the source it was opened with (a bot's input, made later).
+    void record(std::unique_ptr<InputSource> recorded) { recorded_ = std::move(recorded); }
+
     void poll(long long frame, std::vector<InputEvent>& events) override;
 
 private:

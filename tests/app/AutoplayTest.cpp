@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/ReplayInput.h"
 #include "tests/game/flow/GameSceneFixture.h"
 
 namespace {
@@ -67,6 +69,35 @@ TEST_F(AutoplayTest, PlaysLevelsThroughTheInputAndItsSummaryAgreesWithTheSavedPr
         EXPECT_EQ(std::stoi(numbers[3]), won);
         EXPECT_EQ(storedSave().levelCount, won);
     }
+}
+
+// --record with --autoplay: the file holds the bot's input, and played back with no bot it ends the
+// run exactly where the bot did.
+TEST_F(AutoplayTest, TheBotsRecordedInputPlayedBackWithoutItEndsWhereTheBotDid) {
+    const std::filesystem::path recording = folder / "bot.txt";
+    auto fromTheStart = [&] {
+        prefs().deleteAll();
+        ASSERT_TRUE(prefs().commit());
+        store(Save{});
+    };
+    fromTheStart();
+    eng::InputRecorder::Opened opened = eng::InputRecorder::open(recording, nullptr);
+    ASSERT_TRUE(opened.recorder) << opened.error;
+    engine->input().setSource(std::move(opened.recorder));
+    ASSERT_EQ(play(1), 0);
+    const long long frames = eng::Time::frameCount();
+    const std::string saved = prefs().getString("save");
+
+    TearDown();
+    SetUp();
+    fromTheStart();
+    eng::ReplayInput::Opened replay = eng::ReplayInput::open(recording);
+    ASSERT_TRUE(replay.input) << replay.error;
+    engine->input().setSource(std::move(replay.input));
+    engine->scenes().loadSceneNow(content::firstScene());
+    while (eng::Time::frameCount() < frames) engine->step();
+    EXPECT_EQ(prefs().getString("save"), saved);
+    EXPECT_EQ(storedSave().levelCount, 1) << "the replay won the level the bot won";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const BadCase kBadCases[] = {
     {"negative seed", {"--seed", "-1"}, "--seed"},
     {"value on a switch", {"--headless=yes"}, "--headless"},
     {"record over replay", {"--record", "a.txt", "--replay", "a.txt"}, "--record"},
+    {"replay for the bot", {"--autoplay", "--replay", "a.txt"}, "--replay"},
 };
 
 TEST(CommandLine, BadArgumentsGiveOneLineNamingTheArgument) {
