@@ -30,6 +30,7 @@
 #include "platform/sdk/RecordingSdk.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/storage/DataFolder.h"
+#include "tests/support/InputPlayer.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -84,75 +85,14 @@ struct Battle {
 // The player: the crosshair onto the nearest enemy ahead, leading it by its speed, the finger held.
 class Player {
 public:
-    explicit Player(Battle& battle) : battle_(battle) {
-        roundSpeed_ = battle.game->bulletPrefab.prototypeComponent<Bullet>()->bulletSpeed;
-    }
+    explicit Player(Battle& battle) : battle_(battle), person_(*battle.game) {}
 
     // This frame's drag, given before the frame is stepped.
-    void play() {
-        GameManager& game = *battle_.game;
-        if (!game.gameStarted) {
-            battle_.drag({20.0f, 0.0f});  // a turn past five degrees starts the level
-            return;
-        }
-        const HitPart* target = nearest();
-        if (!target) {
-            last_ = nullptr;
-            return;
-        }
-        const glm::vec3 at = target->transform().position();
-        const glm::vec3 velocity = target == last_ ? (at - lastAt_) / eng::Time::deltaTime() : glm::vec3(0.0f);
-        last_ = target;
-        lastAt_ = at;
-        const glm::vec3 muzzle = muzzlePosition();
-        glm::vec3 meet = at;
-        for (int i = 0; i < 3; ++i) meet = at + velocity * (glm::distance(muzzle, meet) / roundSpeed_);
-        // Every round goes through the point 100 ahead on the crosshair's line of sight.
-        const eng::Camera& camera = *battle_.camera;
-        const float muzzleDepth = camera.worldToScreenPoint(muzzle).z;
-        const float meetDepth = camera.worldToScreenPoint(meet).z;
-        const glm::vec3 through = muzzle + (meet - muzzle) * ((100.0f - muzzleDepth) / (meetDepth - muzzleDepth));
-        const glm::vec2 wanted(camera.worldToScreenPoint(through));
-        const glm::vec2 seen(camera.worldToScreenPoint(game.crosshairPosition->transform().position()));
-        battle_.drag(glm::clamp((wanted - seen) * 0.3f, glm::vec2(-60.0f), glm::vec2(60.0f)));
-    }
+    void play() { battle_.drag(person_.drag(*battle_.camera)); }
 
 private:
-    const HitPart* nearest() const {
-        const GameManager& game = *battle_.game;
-        const HitPart* best = nullptr;
-        float bestDistance = game.shotRange;
-        const glm::vec3 centre = game.bombingPoint->transform().position();
-        for (const auto& plane : game.planes) {
-            if (!plane) continue;
-            for (const auto& part : plane->hitParts) {
-                if (!part || part->destroyed || part->PartHealth <= 0.0f) continue;
-                const glm::vec3 at = part->transform().position();
-                const float distance = glm::distance(at, centre);
-                if (battle_.camera->worldToScreenPoint(at).z > 0.0f && distance < bestDistance) {
-                    bestDistance = distance;
-                    best = part.get();
-                }
-                break;
-            }
-        }
-        return best;
-    }
-
-    glm::vec3 muzzlePosition() const {
-        for (const auto& model : battle_.game->goGuns) {
-            if (!model || !model->activeInHierarchy()) continue;
-            if (const Gun* gun = model->getComponent<Gun>(); gun && !gun->guns.empty() && gun->guns.front().muzzle) {
-                return gun->guns.front().muzzle->transform().position();
-            }
-        }
-        return battle_.camera->transform().position();
-    }
-
     Battle& battle_;
-    float roundSpeed_ = 1.0f;
-    const HitPart* last_ = nullptr;
-    glm::vec3 lastAt_{0.0f};
+    test::InputPlayer person_;
 };
 
 // One frame of a busy level: 20 enemies ahead that cannot be shot down, 300 enemy rounds climbing away

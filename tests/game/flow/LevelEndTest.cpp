@@ -20,6 +20,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "tests/game/flow/BattleFixture.h"
 #include "tests/game/flow/GameSceneFixture.h"
+#include "tests/support/InputPlayer.h"
 
 namespace test {
 namespace {
@@ -252,41 +253,7 @@ TEST_F(LevelEnd, AfterASecondChanceTheShipsHealthStepsAreReportedAgain) {
 
 // The real game scene, played as a person would: drag the crosshair onto the nearest enemy ahead,
 // leading it by its speed, and keep the finger down, enemy after enemy, until the level is won.
-class PlayedThroughInput : public GameSceneFixture {
-protected:
-    // The first live part of the nearest enemy in front of the camera and in range, or none.
-    const HitPart* nearestTarget(const GameManager& game, const eng::Camera& camera) const {
-        const HitPart* best = nullptr;
-        float bestDistance = game.shotRange;
-        const glm::vec3 centre = game.bombingPoint->transform().position();
-        for (const auto& plane : game.planes) {
-            if (!plane) continue;
-            for (const auto& part : plane->hitParts) {
-                if (!part || part->destroyed || part->PartHealth <= 0.0f) continue;
-                const glm::vec3 at = part->transform().position();
-                const float distance = glm::distance(at, centre);
-                if (camera.worldToScreenPoint(at).z > 0.0f && distance < bestDistance) {
-                    bestDistance = distance;
-                    best = part.get();
-                }
-                break;
-            }
-        }
-        return best;
-    }
-
-    // Where the crosshair has to be seen for a round from `muzzle` to meet a target now at `at`, moving
-    // at `velocity`: the gun sends every round through the point 100 ahead on the crosshair's line of sight.
-    static glm::vec2 aimFor(const eng::Camera& camera, const glm::vec3& muzzle, const glm::vec3& at,
-                            const glm::vec3& velocity, float roundSpeed) {
-        glm::vec3 meet = at;
-        for (int i = 0; i < 3; ++i) meet = at + velocity * (glm::distance(muzzle, meet) / roundSpeed);
-        const float muzzleDepth = camera.worldToScreenPoint(muzzle).z;
-        const float meetDepth = camera.worldToScreenPoint(meet).z;
-        const glm::vec3 through = muzzle + (meet - muzzle) * ((100.0f - muzzleDepth) / (meetDepth - muzzleDepth));
-        return glm::vec2(camera.worldToScreenPoint(through));
-    }
-};
+using PlayedThroughInput = GameSceneFixture;
 
 TEST_F(PlayedThroughInput, HoldingTheAimOnEachEnemyInTurnWinsTheLevel) {
     bootGame();
@@ -295,34 +262,14 @@ TEST_F(PlayedThroughInput, HoldingTheAimOnEachEnemyInTurnWinsTheLevel) {
     engine->input().setSource(std::move(source));
     GameManager& game = *GameManager::instance;
     const eng::Camera& camera = *eng::Camera::main();
-    const float roundSpeed = game.bulletPrefab.prototypeComponent<Bullet>()->bulletSpeed;
+    InputPlayer person(game);
     glm::vec2 pointer{540.0f, 1170.0f};
     input.pointerDown(pointer.x, pointer.y);
     step();
 
-    const HitPart* last = nullptr;
-    glm::vec3 lastAt{0.0f};
     for (int frame = 0; frame < 180 * 60 && !UIManager::instance->victory->activeSelf(); ++frame) {
         ASSERT_GT(game.shipHealth, 0.0f) << "the ship was sunk";
-        glm::vec2 drag{0.0f};
-        const HitPart* target = game.gameStarted ? nearestTarget(game, camera) : nullptr;
-        if (!game.gameStarted) {
-            drag = {20.0f, 0.0f};  // a turn past five degrees starts the level
-        } else if (target) {
-            const glm::vec3 at = target->transform().position();
-            const glm::vec3 velocity = target == last ? (at - lastAt) * 60.0f : glm::vec3(0.0f);
-            const Gun* gun = nullptr;
-            for (const auto& model : game.goGuns) {
-                if (model && model->activeInHierarchy()) gun = model->getComponent<Gun>();
-            }
-            const glm::vec3 muzzle = gun->guns.front().muzzle->transform().position();
-            const glm::vec2 wanted = aimFor(camera, muzzle, at, velocity, roundSpeed);
-            const glm::vec2 seen(camera.worldToScreenPoint(game.crosshairPosition->transform().position()));
-            drag = glm::clamp((wanted - seen) * 0.3f, glm::vec2(-60.0f), glm::vec2(60.0f));
-            lastAt = at;
-        }
-        last = target;
-        if (drag != glm::vec2(0.0f)) {
+        if (const glm::vec2 drag = person.drag(camera); drag != glm::vec2(0.0f)) {
             pointer += drag;
             input.pointerMove(pointer.x, pointer.y);
         }
