@@ -84,6 +84,13 @@ eng::Button* button(const std::string& name, eng::GameObject* parent, const Plac
     return button;
 }
 
+eng::AudioSource* sound(const std::string& name, eng::GameObject* parent, const eng::AudioClip& clip) {
+    eng::GameObject* object = eng::GameObject::create(name, &parent->transform());
+    eng::AudioSource* source = object->addComponent<eng::AudioSource>();
+    source->clip = clip;
+    return source;
+}
+
 eng::UIImage* backdrop(eng::GameObject* parent, float opacity) {
     eng::GameObject* object = fill("Backdrop", parent);
     eng::UIImage* image = object->addComponent<eng::UIImage>();

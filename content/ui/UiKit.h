@@ -13,6 +13,7 @@
 #include "platform/canvas/Sprite.h"
 
 namespace eng {
+class AudioClip;
 class AudioSource;
 class Button;
 class GameObject;
@@ -61,6 +62,8 @@ eng::Text* label(const std::string& name, eng::GameObject* parent, const Place& 
 // A rounded glossy button; `caption` (may be empty) sits on it; the click plays the click sound first.
 eng::Button* button(const std::string& name, eng::GameObject* parent, const Place& place, const eng::Sprite& sprite,
                     const std::string& caption, int fontSize, std::function<void()> onClick);
+// A child that plays `clip` when asked: a screen's own sounds.
+eng::AudioSource* sound(const std::string& name, eng::GameObject* parent, const eng::AudioClip& clip);
 // A darkened full-screen backing that stops taps from reaching the game below.
 eng::UIImage* backdrop(eng::GameObject* parent, float opacity = 0.6f);
 

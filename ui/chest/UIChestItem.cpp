@@ -13,7 +13,7 @@
 #include "platform/tween/Tweens.h"
 #include "services/facades/Haptics.h"
 #include "ui/endlevel/UICoin.h"
-#include "ui/shop/UIConfetti.h"
+#include "ui/UIConfetti.h"
 
 namespace {
 

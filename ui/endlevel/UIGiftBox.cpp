@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "services/facades/RemoteConfig.h"
-#include "ui/endlevel/UIBurst.h"
+#include "ui/UIConfetti.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void UIGiftBox::showRate() {
 void UIGiftBox::AnimateBox() {
     if (!trnBox) return;
     const eng::Ref<eng::GameObject> box = trnBox;
-    const eng::Ref<UIBurst> blast = psBlast;
+    const eng::Ref<UIConfetti> blast = psBlast;
     eng::Tweens::scale(box->transform(), kSwellScale, kSwellSeconds).onComplete([box, blast] {
         if (blast) blast->play();
         if (box) eng::Tweens::scale(box->transform(), 0.0f, kVanishSeconds);

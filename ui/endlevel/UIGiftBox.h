@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-class UIBurst;
+class UIConfetti;
 namespace eng {
 class Text;
 class UIImage;
@@ -21,7 +21,7 @@ class UIGiftBox : public eng::Component {
 public:
     eng::Ref<eng::UIImage> imgGift;          // its fill is the progress
     eng::Ref<eng::Text> lblRate;             // "%" and the percentage
-    eng::Ref<UIBurst> psBlast;               // the burst as the full box opens
+    eng::Ref<UIConfetti> psBlast;               // the burst as the full box opens
     eng::Ref<eng::GameObject> trnBox;        // the gift box
     eng::Ref<eng::GameObject> goMadellion;   // shown instead of the box once every skin is owned
     std::int32_t rate = 0;                   // the progress after this level, 0 to 100

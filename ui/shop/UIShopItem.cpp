@@ -12,7 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "services/facades/ServiceGuard.h"
 #include "services/facades/SocialSDK.h"
-#include "ui/shop/UIConfetti.h"
+#include "ui/UIConfetti.h"
 #include "ui/shop/UIShop.h"
 
 namespace {

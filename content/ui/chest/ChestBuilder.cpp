@@ -8,7 +8,7 @@
 #include "content/kit/SoundKit.h"
 #include "content/kit/SpriteKit.h"
 #include "content/ui/UiKit.h"
-#include "content/ui/shop/ConfettiBuilder.h"
+#include "content/ui/ConfettiBuilder.h"
 #include "content/ui/shop/ShopPictures.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/canvas/Button.h"
@@ -22,7 +22,7 @@
 #include "ui/chest/UIChest.h"
 #include "ui/chest/UIChestItem.h"
 #include "ui/endlevel/UICoin.h"
-#include "ui/shop/UIConfetti.h"
+#include "ui/UIConfetti.h"
 
 namespace content::ui {
 namespace {
@@ -34,13 +34,6 @@ constexpr glm::vec2 kChest{270.0f, 216.0f};
 constexpr float kGridY = -150.0f;  // the middle row, from the screen's middle
 constexpr glm::vec2 kMainButton{600.0f, 180.0f};
 constexpr glm::vec2 kThemePicture{220.0f, 165.0f};
-
-eng::AudioSource* sound(const char* name, eng::GameObject* parent, const eng::AudioClip& clip) {
-    eng::GameObject* object = eng::GameObject::create(name, &parent->transform());
-    eng::AudioSource* source = object->addComponent<eng::AudioSource>();
-    source->clip = clip;
-    return source;
-}
 
 struct Sounds {
     eng::AudioSource* choice;

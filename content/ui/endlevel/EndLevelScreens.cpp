@@ -19,9 +19,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tweens.h"
+#include "ui/UIConfetti.h"
 #include "ui/UIManager.h"
 #include "ui/UIRow.h"
-#include "ui/endlevel/UIBurst.h"
 #include "ui/endlevel/UIClaim.h"
 #include "ui/endlevel/UICoin.h"
 #include "ui/endlevel/UIGiftBox.h"
@@ -38,6 +38,9 @@ constexpr glm::vec2 kDecline{520.0f, 110.0f};
 constexpr int kSkullsPerRow = 8;
 constexpr glm::vec2 kSkullCell{92.0f, 92.0f};
 constexpr int kSparkles = 10;
+// The stars of the full gift box fly this far (canvas units) and are gone after this long.
+constexpr float kSparkleReach = 260.0f;
+constexpr float kSparkleSeconds = 0.6f;
 // The coin counter and its flying coins draw over the screens: the claim's coins fly into it.
 constexpr int kCoinCounterOrder = 5;
 
@@ -126,10 +129,14 @@ UIGiftBox* buildGiftBox(eng::GameObject* root, eng::GameObject* panel) {
     gift->trnBox = box;
 
     eng::GameObject* sparkles = node("Blast", holder, {anchor::centre, {0.0f, 10.0f}, {10.0f, 10.0f}});
-    UIBurst* burst = sparkles->addComponent<UIBurst>();
+    UIConfetti* burst = sparkles->addComponent<UIConfetti>();
+    burst->radius = kSparkleReach;
+    burst->seconds = kSparkleSeconds;
     for (int i = 0; i < kSparkles; ++i) {
-        burst->pieces.emplace_back(picture("Sparkle", sparkles, {anchor::centre, {0.0f, 0.0f}, {70.0f, 70.0f}}, kit.star,
-                                           i % 2 ? P::yellow : P::pink));
+        eng::UIImage* star = picture("Sparkle", sparkles, {anchor::centre, {0.0f, 0.0f}, {70.0f, 70.0f}}, kit.star,
+                                     i % 2 ? P::yellow : P::pink);
+        star->gameObject().setActive(false);
+        burst->pieces.emplace_back(star);
     }
     gift->psBlast = burst;
 

@@ -8,7 +8,7 @@
 #include "content/kit/SoundKit.h"
 #include "content/kit/SpriteKit.h"
 #include "content/ui/UiKit.h"
-#include "content/ui/shop/ConfettiBuilder.h"
+#include "content/ui/ConfettiBuilder.h"
 #include "content/ui/shop/SceneLookup.h"
 #include "content/ui/shop/ShopPictures.h"
 #include "game/flow/GameManager.h"
@@ -22,7 +22,7 @@
 #include "platform/render/Camera.h"
 #include "ui/UIManager.h"
 #include "ui/endlevel/UICoin.h"
-#include "ui/shop/UIConfetti.h"
+#include "ui/UIConfetti.h"
 #include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopItem.h"
 
@@ -76,13 +76,6 @@ const char* wonIn(Type type) {
         case Type::THEME: return "CHEST";
     }
     return "";
-}
-
-eng::AudioSource* sound(const char* name, eng::GameObject* parent, const eng::AudioClip& clip) {
-    eng::GameObject* object = eng::GameObject::create(name, &parent->transform());
-    eng::AudioSource* source = object->addComponent<eng::AudioSource>();
-    source->clip = clip;
-    return source;
 }
 
 struct Sounds {

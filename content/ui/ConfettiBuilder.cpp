@@ -1,4 +1,4 @@
-#include "content/ui/shop/ConfettiBuilder.h"
+#include "content/ui/ConfettiBuilder.h"
 
 #include <glm/glm.hpp>
 
@@ -6,7 +6,7 @@
 #include "content/ui/UiKit.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/GameObject.h"
-#include "ui/shop/UIConfetti.h"
+#include "ui/UIConfetti.h"
 
 namespace content::ui {
 namespace {

@@ -1,4 +1,4 @@
-// ui/shop/UIConfetti: a burst of paper bits on the canvas, over a tile that was just won or opened.
+// ui/UIConfetti: a burst of bits on the canvas: paper over a tile won or a chest opened, stars as a gift box opens.
 // Owns nothing but its settings; the bits are images under its object that the scene gives it.
 // Each play scatters every bit from the middle and fades it out; a bit that has faded is hidden.
 // Looks the same every time (no random draws), so a burst never shifts the gameplay's random sequence.

@@ -1,4 +1,4 @@
-// content/ui/shop/ConfettiBuilder: the paper bits of a UIConfetti burst, in the game's bright colours.
+// content/ui/ConfettiBuilder: the paper bits of a UIConfetti burst, in the game's bright colours.
 // Owns nothing after the build: the bits are hidden children of the burst's object.
 // Called by the shop's and the chest room's builders, once per tile or chest.
 // When the burst plays is the tile's or the chest's.

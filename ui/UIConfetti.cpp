@@ -1,4 +1,4 @@
-#include "ui/shop/UIConfetti.h"
+#include "ui/UIConfetti.h"
 
 #include <cmath>
 
