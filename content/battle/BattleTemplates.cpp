@@ -99,11 +99,13 @@ eng::ParticleSystem* addBurst(eng::GameObject* object, const Burst& burst) {
     return particles;
 }
 
-eng::Template overlayMarker(const char* name, const eng::Sprite& sprite, glm::vec2 size, const glm::vec4& color) {
+eng::Template overlayMarker(const char* name, const eng::Sprite& sprite, glm::vec2 size, const glm::vec4& color,
+                            glm::vec2 at = glm::vec2(0.0f)) {
     return eng::Template(name, [=]() {
         eng::GameObject* root = eng::GameObject::create(name);
         auto* rect = root->addComponent<eng::RectTransform>();
         rect->setSizeDelta(size);
+        rect->setAnchoredPosition(at);
         auto* image = root->addComponent<eng::UIImage>();
         image->sprite = sprite;
         image->color = color;
@@ -203,7 +205,7 @@ const eng::Template& hitMarker() {
 
 const eng::Template& killMarker() {
     static const eng::Template source =
-        overlayMarker("DeadConfirmed", SpriteKit::get().deadMark, T::kKillMarkerSize, P::red);
+        overlayMarker("DeadConfirmed", SpriteKit::get().deadMark, T::kKillMarkerSize, P::red, T::kKillMarkerAt);
     return source;
 }
 

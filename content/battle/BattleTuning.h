@@ -59,6 +59,8 @@ inline constexpr float kFallOffSize = 1.1f;
 // Markers on the overlay, in canvas units of the 1080-wide reference screen.
 inline constexpr glm::vec2 kHitMarkerSize{120.0f, 120.0f};
 inline constexpr glm::vec2 kKillMarkerSize{220.0f, 220.0f};
+// A kill is stamped where the crosshair rests, a little above the middle of the screen.
+inline constexpr glm::vec2 kKillMarkerAt{0.0f, 140.0f};
 inline constexpr glm::vec2 kPartMarkerSize{90.0f, 90.0f};
 
 // The stand-in enemy: a plain fighter for tests and demos until the kinds bring their own.
