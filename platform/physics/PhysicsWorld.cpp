@@ -60,7 +60,7 @@ btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation())
 
 }  // namespace
 
-// Bullet's world, with one stage left out.
+// Bullet's world, with one stage left out and one finished off.
 class PhysicsWorld::Dynamics : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -69,6 +69,31 @@ public:
     // next step. Bullet would also sweep ahead once more for contacts it predicts; that doubles the
     // cost of every bullet in flight and stops nothing the first sweep lets through.
     void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+
+    // The sweep leaves a stopped body on the surface to within rounding, as often a hair short of it
+    // as a hair into it. Inside a compound (a body of several colliders, or of one off its object's
+    // origin) Bullet tests a collider only where its box overlaps the other's, with no margin: a hair
+    // short is never a contact there, and each later sweep stops the body on the same spot, so a shot
+    // hangs in front of the part and neither side hears. A stopped body goes on a little into what it
+    // struck, where every contact test sees it; the contact pushes it back out.
+    void integrateTransforms(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            // Bullet leaves a hit fraction below one on each body its sweep stopped.
+            if (body.getHitFraction() >= 1.0f || body.isStaticOrKinematicObject()) continue;
+            const btVector3& velocity = body.getLinearVelocity();
+            const btScalar speed = velocity.length();
+            if (!(speed > 0.0f)) continue;
+            btTransform pose = body.getWorldTransform();
+            pose.getOrigin() += velocity * (kSweepOvershoot / speed);
+            body.proceedToTransform(pose);
+        }
+    }
+
+private:
+    // Far beyond rounding anywhere the game plays, and still within what counts as touching.
+    static constexpr btScalar kSweepOvershoot = 0.5f * kContactOffset;
 };
 
 struct PhysicsWorld::LayerFilter : btOverlapFilterCallback {

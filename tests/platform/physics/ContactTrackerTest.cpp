@@ -1,13 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Rotation.h"
 
 namespace {
 
 using test::ContactLog;
 using test::Flyer;
 using test::Mover;
+
+// Where its object stood when it first heard of a contact.
+class StopLog : public eng::Component {
+public:
+    bool heard = false;
+    glm::vec3 at{0.0f};
+
+protected:
+    void onCollisionEnter(const eng::Collision&) override {
+        if (heard) return;
+        heard = true;
+        at = transform().position();
+    }
+};
 
 class ContactTrackerTest : public test::PhysicsFixture {
 protected:
@@ -198,6 +215,93 @@ TEST_F(ContactTrackerTest, EachColliderOfABodyKeepsItsOwnLayer) {
 
     ASSERT_EQ(log->hits.size(), 1u);
     EXPECT_EQ(log->hits[0].collider, hullCollider);
+}
+
+// Enemies are a root with a kinematic body and parts below it; a part's collider may sit off its
+// object's origin. A fast shot aimed at where the shape really is must stop there, and both sides hear.
+TEST_F(ContactTrackerTest, FastBulletStopsAtAColliderOffItsObjectsOriginAndBothSidesHear) {
+    using Shape = std::function<eng::Collider*(eng::GameObject&, const glm::vec3&)>;
+    // Each shape shows the shot a face half a unit in front of its centre.
+    const Shape boxShape = [](eng::GameObject& o, const glm::vec3& c) {
+        return o.addComponent<eng::BoxCollider>(glm::vec3(1), c);
+    };
+    const Shape sphereShape = [](eng::GameObject& o, const glm::vec3& c) {
+        return o.addComponent<eng::SphereCollider>(0.5f, c);
+    };
+    const Shape capsuleShape = [](eng::GameObject& o, const glm::vec3& c) {
+        return o.addComponent<eng::CapsuleCollider>(0.5f, 3.0f, eng::CapsuleCollider::Axis::Y, c);
+    };
+    struct Case {
+        const char* name;
+        Shape shape;
+        glm::vec3 center;
+        bool onChild;      // on a part at (1, 0, 2) below the root, else on the root itself
+        float yawDegrees;  // of the root
+    };
+    const Case cases[] = {
+        {"box centred on the root", boxShape, {0, 0, 0}, false, 0},
+        {"box off centre across the shot", boxShape, {3, 0, 0}, false, 0},
+        {"box off centre toward the shot", boxShape, {0, 0, -4}, false, 0},
+        {"box off centre up and back", boxShape, {0, 1.5f, 3}, false, 0},
+        {"box off centre on a turned root", boxShape, {2, 0, 0}, false, 90},
+        {"box centred on a part", boxShape, {0, 0, 0}, true, 0},
+        {"box off centre on a part", boxShape, {-2, 0, -3}, true, 0},
+        {"box off centre on a part of a turned root", boxShape, {0, 1, -3}, true, 90},
+        {"sphere centred on the root", sphereShape, {0, 0, 0}, false, 0},
+        {"sphere off centre", sphereShape, {-3, 0, -2}, false, 0},
+        {"sphere off centre on a part", sphereShape, {0, -1, 2}, true, 0},
+        {"capsule centred on the root", capsuleShape, {0, 0, 0}, false, 0},
+        {"capsule off centre", capsuleShape, {4, 0, 0}, false, 0},
+        {"capsule off centre on a part", capsuleShape, {0, 0, -3}, true, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* root = eng::GameObject::create("enemy");
+        root->transform().setPosition({0, 0, 50});
+        root->transform().setRotation(eng::Rotation::fromEuler({0, c.yawDegrees, 0}));
+        root->addComponent<eng::RigidBody>()->setIsKinematic(true);
+        auto* rootLog = root->addComponent<ContactLog>();
+        eng::GameObject* holder = root;
+        if (c.onChild) {
+            holder = eng::GameObject::create("part", &root->transform());
+            holder->transform().setLocalPosition({1, 0, 2});
+        }
+        eng::Collider* target = c.shape(*holder, c.center);
+        auto* targetLog = holder->addComponent<ContactLog>();
+        const glm::vec3 centre = holder->transform().position() + holder->transform().rotation() * c.center;
+
+        // The player's round: radius 0.3, 220 a second.
+        eng::RigidBody* shot = ball("round", {centre.x, centre.y, 0}, 0.3f);
+        shot->setCollisionDetectionMode(eng::CollisionDetectionMode::ContinuousDynamic);
+        shot->gameObject().addComponent<Flyer>()->velocity = {0, 0, 220};
+        auto* shotLog = shot->gameObject().addComponent<ContactLog>();
+        auto* stop = shot->gameObject().addComponent<StopLog>();
+        runSteps(30);
+
+        [&] {
+            const float face = centre.z - 0.5f;
+            ASSERT_EQ(shotLog->hits.size(), 1u);
+            ASSERT_EQ(targetLog->hits.size(), 1u);
+            EXPECT_EQ(rootLog->hits.size(), 1u);
+            EXPECT_EQ(shotLog->hits[0].collider, target);
+            EXPECT_EQ(shotLog->hits[0].rigidbodyObject, root);
+            EXPECT_EQ(targetLog->hits[0].thisCollider, target);
+            EXPECT_EQ(targetLog->hits[0].gameObject, &shot->gameObject());
+            ASSERT_FALSE(shotLog->hits[0].contacts.empty());
+            for (const eng::ContactPoint& p : shotLog->hits[0].contacts) {
+                EXPECT_NEAR(glm::distance(p.point, glm::vec3(centre.x, centre.y, face)), 0.0f, 0.02f);
+            }
+            // Stopped in front of the shape, and there it stays.
+            ASSERT_TRUE(stop->heard);
+            EXPECT_NEAR(stop->at.x, centre.x, 1e-3f);
+            EXPECT_NEAR(stop->at.y, centre.y, 1e-3f);
+            EXPECT_NEAR(stop->at.z, face - 0.3f, 0.02f);
+            EXPECT_NEAR(shot->transform().position().z, stop->at.z, 0.02f);
+        }();
+        eng::destroy(root);
+        eng::destroy(&shot->gameObject());
+        step();
+    }
 }
 
 }  // namespace
