@@ -1,7 +1,5 @@
 #include "app/Driver.h"
 
-#include <algorithm>
-#include <array>
 #include <iostream>
 #include <memory>
 

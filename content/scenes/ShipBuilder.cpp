@@ -7,8 +7,8 @@
 #include "content/battle/GunRig.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
-#include "platform/core/GameObject.h"
 #include "game/weapon/Gun.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/render/Camera.h"
 
@@ -70,8 +70,8 @@ struct BarrelLayout {
 
 // Six distinct models: the shop offers slots 1 to 5 beside the starting gun; slots 6 to 8 come free
 // and reuse the first three.
-// The barrels share a gun's rate, so each model the shop sells is given a rate of its own that
-// makes it better than the one before: more barrels, more shots in the air.
+// The barrels share a gun's rate, so each model the shop sells has a rate of its own, in rounds a
+// second, that makes it better than the starting gun.
 const BarrelLayout kGunModels[] = {
     {0.22f, 3.6f, 1, 0.0f, false, false, 0.0f},   // deck gun
     {0.18f, 3.4f, 2, 0.55f, false, false, 3.0f},  // twin
