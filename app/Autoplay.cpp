@@ -608,15 +608,7 @@ bool Autoplay::passOffer(eng::GameObject& screen) {
 // middle would reach, the one tapped least this level: a button that leads nowhere (a video that does
 // not come) gives way to the next.
 void Autoplay::tapButtonIn(eng::GameObject& screen) {
-    if (held_) {
-        release();
-        waitFrames_ = kBetweenTapsFrames;
-        return;
-    }
-    if (waitFrames_ > 0) {
-        --waitFrames_;
-        return;
-    }
+    if (betweenTaps()) return;
     eng::Button* choice = nullptr;
     glm::vec2 spot{0.0f};
     int fewest = std::numeric_limits<int>::max();
@@ -638,6 +630,20 @@ void Autoplay::tapButtonIn(eng::GameObject& screen) {
     press(spot);
 }
 
+// The finger lifts after a tap and rests a moment before the next one.
+bool Autoplay::betweenTaps() {
+    if (held_) {
+        release();
+        waitFrames_ = kBetweenTapsFrames;
+        return true;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return true;
+    }
+    return false;
+}
+
 int Autoplay::tapsOf(const eng::Button& button) const {
     for (const auto& [tapped, taps] : taps_) {
         if (tapped.get() == &button) return taps;
@@ -657,15 +663,7 @@ void Autoplay::countTap(eng::Button& button) {
 
 // A tap on this one button, the way tapButtonIn taps; nothing while something covers it.
 void Autoplay::tapButton(eng::Button& button) {
-    if (held_) {
-        release();
-        waitFrames_ = kBetweenTapsFrames;
-        return;
-    }
-    if (waitFrames_ > 0) {
-        --waitFrames_;
-        return;
-    }
+    if (betweenTaps()) return;
     const auto* rect = button.gameObject().getComponent<eng::RectTransform>();
     if (!button.interactable || !rect) return;
     const glm::vec2 middle = rect->screenRect().center();

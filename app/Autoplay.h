@@ -97,6 +97,7 @@ private:
     void turnToward(const GameManager& game, const glm::vec3& world);
     static float yawToward(const GameManager& game, const glm::vec3& world);
     void tapButtonIn(eng::GameObject& screen);
+    bool betweenTaps();  // true while the finger lifts or rests after a tap
     int tapsOf(const eng::Button& button) const;
     void countTap(eng::Button& button);
     void press(glm::vec2 at);
