@@ -14,7 +14,7 @@ namespace {
 std::string encode(const Database::Table& table) {
     eng::JsonValue object = eng::JsonValue::object();
     for (const auto& [key, value] : table) {
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+        std::visit([&object, &key = key](const auto& v) { object[key] = v; }, value);
     }
     return eng::Json::dump(object);
 }

@@ -11,7 +11,7 @@ AnalyticsLog::AnalyticsLog(std::filesystem::path file, Clock clock)
 std::string AnalyticsLog::toLine(const AnalyticsRecord& record) {
     JsonValue parameters = JsonValue::object();
     for (const auto& [key, value] : record.parameters) {
-        std::visit([&](const auto& v) { parameters[key] = v; }, value);
+        std::visit([&parameters, &key = key](const auto& v) { parameters[key] = v; }, value);
     }
     JsonValue line = JsonValue::object();
     line["time"] = record.time;

@@ -108,7 +108,7 @@ bool PreferencesStore::commit() {
 std::string PreferencesStore::encode() const {
     JsonValue document = JsonValue::object();
     for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+        std::visit([&document, &key = key](const auto& v) { document[key] = v; }, value);
     }
     return document.dump(2, ' ', false, JsonValue::error_handler_t::replace) + "\n";
 }

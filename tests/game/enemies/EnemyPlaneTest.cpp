@@ -11,8 +11,6 @@ using test::OtherPlane;
 using test::PlaneShape;
 using test::TestPlane;
 
-const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
-
 class EnemyPlaneTest : public test::CombatFixture {};
 
 TEST_F(EnemyPlaneTest, KillCountsTheTallyByKindAndAlwaysPays) {

@@ -9,8 +9,6 @@
 namespace sea {
 namespace {
 
-const glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
-
 class EnemyTowerTest : public SeaFixture {
 protected:
     EnemyTower* bringIn(const eng::Template& source, const glm::vec3& at = {-250.0f, 30.0f, 40.0f}) {
