@@ -102,7 +102,8 @@ eng::Routine GameManager::DestroyAmountOf() {
 }
 
 void GameManager::BringInBoss() {
-    if (!currentLevel || !currentLevel->requiredKills) return;
+    // A lost level makes no boss: it would only shrink away again, and a second chance brings one.
+    if (gameOver || !currentLevel || !currentLevel->requiredKills) return;
     for (const eng::Ref<EnemyPlane>& plane : planes) {
         if (plane && plane->isBoss) return;
     }
@@ -147,16 +148,17 @@ eng::Routine GameManager::Survive() {
         BringInBoss();
         std::vector<eng::Ref<EnemyPlane>> wave;
         // A boss that leaves or falls while the regular kinds are satisfied is brought in again here,
-        // or a boss tally still short could never be met.
+        // or a boss tally still short could never be met. The ship may go down during this wait too
+        // (only the boss left, or the goal about to be met): the second chance is taken up below.
         co_await eng::waitUntil([this, &anyNeedsWave] {
-            if (anyNeedsWave()) return true;
+            if (gameOver || anyNeedsWave()) return true;
             BringInBoss();
             return false;
         });
 
         eng::Ref<EnemyPlane> last;
         for (const DestroyAmount& entry : required) {
-            if (!NeedsWave(entry)) continue;
+            if (gameOver || !NeedsWave(entry)) continue;
             const std::int32_t count = entry.amount - KillsOf(entry.targetPlane);
             for (std::int32_t i = 0; i < count; ++i) {
                 const float margin = last ? last->margin : 0.0f;
@@ -236,17 +238,29 @@ bool GameManager::MissionGoalHolds() const {
 }
 
 eng::Routine GameManager::LevelCycle() {
-    co_await eng::waitUntil([this] { return MissionGoalHolds(); });
-    if (currentLevel && currentLevel->levelType == Level::LevelType::Survive && LoadManager::instance) {
-        LoadManager::instance->bonusCounter += 1;
-        LoadManager::instance->isUsedRewardedBonus = false;
+    const bool survive = currentLevel && currentLevel->levelType == Level::LevelType::Survive;
+    bool counted = false;
+    for (;;) {
+        co_await eng::waitUntil([this] { return MissionGoalHolds(); });
+        // Counted once, however often a second chance brings the goal back.
+        if (survive && !counted && LoadManager::instance) {
+            LoadManager::instance->bonusCounter += 1;
+            LoadManager::instance->isUsedRewardedBonus = false;
+            counted = true;
+        }
+        co_await eng::waitSeconds(1.0);
+        if (finalConfetti) finalConfetti->play();
+        shot = false;
+        if (!gameOver) {
+            startRoutine(Victory());
+            gameOver = true;
+            co_return;
+        }
+        // A goal reached once the level is already lost opens nothing. A Survive level may yet be
+        // taken up again by a second chance, and then its goal still stands and wins it.
+        if (!survive) co_return;
+        co_await eng::waitUntil([this] { return !gameOver; });
     }
-    co_await eng::waitSeconds(1.0);
-    if (finalConfetti) finalConfetti->play();
-    shot = false;
-    // A goal reached once the level is already lost opens nothing.
-    if (!gameOver) startRoutine(Victory());
-    gameOver = true;
 }
 
 eng::Routine GameManager::KeySpawn() {

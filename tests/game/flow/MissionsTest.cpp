@@ -7,8 +7,12 @@
 #include <set>
 #include <string>
 
+#include "content/levels/EnemyTable.h"
 #include "platform/core/Rotation.h"
 #include "tests/game/flow/BattleFixture.h"
+#include "tests/support/InputPlayer.h"
+#include "tests/ui/endlevel/EndLevelFixture.h"
+#include "ui/endlevel/UISecondChance.h"
 
 namespace test {
 namespace {
@@ -173,6 +177,85 @@ TEST_F(Missions, ASecondChanceRestoresASurviveLevelAndSendsTheRestAgain) {
     EXPECT_EQ(enemiesInScene().size(), 2u) << "the full remaining count comes again";
 }
 
+// Where the Survive routine stands when the ship goes down, and what is left of the level then.
+struct SinkingCase {
+    const char* name;
+    int fighters;          // the regular kind the level lists, with the boss
+    int fightersShot;      // shot down before the ship sinks
+    bool bossShot;         // the boss too
+    double secondsBefore;  // then this long before the ship goes down
+};
+const SinkingCase kSinkingCases[] = {
+    {"a wave still flying", 2, 1, false, 0.0},
+    {"only the boss flying", 1, 1, false, 0.0},
+    {"the boss down, its tally met, the goal about to open the victory", 1, 1, true, 0.5},
+};
+
+TEST_F(Missions, ASecondChanceResumesTheSurviveLevelWhereverTheShipSankAndItCanStillBeWon) {
+    for (const SinkingCase& c : kSinkingCases) {
+        SCOPED_TRACE(c.name);
+        // A fresh battle for each case: the last one's victory has sailed the ship away.
+        TearDown();
+        SetUp();
+        setLevel(Level::LevelType::Survive, {amountOf(fighter, c.fighters), amountOf(zeppelin, 1)});
+        game->StartGame();
+        game->startRoutine(game->Survive());
+        step();
+        for (int shot = 0; shot < c.fightersShot; ++shot) {
+            for (EnemyPlane* plane : livePlanes()) {
+                if (!plane->isBoss) {
+                    killByPlayer(*plane);
+                    break;
+                }
+            }
+            step();
+        }
+        if (c.bossShot) {
+            for (EnemyPlane* plane : livePlanes()) {
+                if (plane->isBoss) killByPlayer(*plane);
+            }
+        }
+        step();
+        stepSeconds(c.secondsBefore);
+
+        std::vector<eng::Ref<EnemyPlane>> bossesSeen;
+        for (EnemyPlane* plane : enemiesInScene()) {
+            if (plane->isBoss) bossesSeen.emplace_back(plane);
+        }
+        int bossesMade = 0;
+        game->shipHealth = 0.0f;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            step();
+            for (EnemyPlane* plane : enemiesInScene()) {
+                if (!plane->isBoss) continue;
+                const bool known = std::any_of(bossesSeen.begin(), bossesSeen.end(),
+                                               [plane](const eng::Ref<EnemyPlane>& seen) { return seen.get() == plane; });
+                if (!known) {
+                    bossesSeen.emplace_back(plane);
+                    ++bossesMade;
+                }
+            }
+        }
+        ASSERT_TRUE(ui->defeat->activeSelf());
+        EXPECT_EQ(bossesMade, 0) << "no boss is brought in while the level is lost";
+        EXPECT_EQ(progress->levelCount, 0) << "no victory for a goal met as the ship went down";
+
+        game->SecondChance();
+        step();
+        EXPECT_FALSE(game->gameOver);
+        EXPECT_FALSE(ui->defeat->activeSelf());
+        EXPECT_EQ(game->shipHealth, 100.0f);
+
+        // What the level still lacks comes in again and falls: the victory follows.
+        for (int frame = 0; frame < 10 * 60 && !ui->victory->activeSelf(); ++frame) {
+            for (EnemyPlane* plane : livePlanes()) killByPlayer(*plane);
+            step();
+        }
+        EXPECT_TRUE(ui->victory->activeSelf());
+        EXPECT_EQ(progress->levelCount, 1);
+    }
+}
+
 struct GoalCase {
     const char* name;
     Level::LevelType type;
@@ -329,6 +412,72 @@ TEST_F(Missions, KeySpawnDropsNothingOnceEnoughKeysAreCollected) {
     stepSeconds(3.0);
     EXPECT_EQ(logged("Enough key collected, no key spawn"), 1);
     EXPECT_EQ(keysDropped, 0);
+}
+
+// The real game scene, played through the pointer alone: a person aims and holds, lets go to take
+// the second chance on the defeat screen, and aims again.
+class PlayedThroughTheSecondChance : public EndLevelFixture {
+protected:
+    void SetUp() override {
+        EndLevelFixture::SetUp();
+        auto scripted = std::make_unique<eng::ScriptedInput>();
+        input = scripted.get();
+        engine->input().setSource(std::move(scripted));
+    }
+
+    // The finger goes down and the crosshair follows the nearest enemy until `done` holds or the
+    // ship is sunk; the finger comes up again.
+    template <class Done>
+    void playUntil(Done done, double seconds) {
+        GameManager& level = game();
+        InputPlayer person(level);
+        const eng::Camera& camera = *eng::Camera::main();
+        glm::vec2 pointer{540.0f, 1170.0f};
+        input->pointerDown(pointer.x, pointer.y);
+        step();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !done() && level.shipHealth > 0.0f; ++frame) {
+            if (const glm::vec2 drag = person.drag(camera); drag != glm::vec2(0.0f)) {
+                pointer += drag;
+                input->pointerMove(pointer.x, pointer.y);
+            }
+            step();
+        }
+        input->pointerUp(pointer.x, pointer.y);
+        step();
+    }
+    bool onlyTheBossLeft() {
+        const auto& planes = game().planes;
+        return !planes.empty() && std::all_of(planes.begin(), planes.end(), [](const eng::Ref<EnemyPlane>& plane) {
+            return plane && plane->isBoss;
+        });
+    }
+};
+
+TEST_F(PlayedThroughTheSecondChance, SunkWithOnlyTheBossLeftTheWatchedVideoResumesTheLevelAndItIsWon) {
+    remote({{"level", R"({"level":[{"enemies":[{"type":"Plane","amount":1},{"type":"AirShip","amount":1}]}]})"}});
+    bootWith(0, 0);
+    ASSERT_EQ(game().currentLevel->levelType, Level::LevelType::Survive);
+    playUntil([this] { return onlyTheBossLeft(); }, 60.0);
+    ASSERT_TRUE(onlyTheBossLeft());
+
+    game().shipHealth = 0.0f;
+    for (int i = 0; i < 60 * 4 && !shown(ui().defeat); ++i) step();
+    ASSERT_TRUE(shown(ui().defeat));
+    step();
+    ASSERT_TRUE(tap(ui().defeat->getComponent<UISecondChance>()->trnButton));
+    video(eng::RewardedResult::Finished);
+    step(2);
+    EXPECT_FALSE(shown(ui().defeat)) << "never left on the defeat screen";
+    EXPECT_TRUE(shown(ui().ingameUI));
+    EXPECT_FALSE(game().gameOver);
+    EXPECT_FLOAT_EQ(game().shipHealth, 100.0f);
+
+    playUntil([this] { return shown(ui().victory); }, 180.0);
+    EXPECT_TRUE(shown(ui().victory));
+    EXPECT_EQ(progress().levelCount, 1);
+    for (const DestroyAmount& required : *game().currentLevel->requiredKills) {
+        EXPECT_GE(game().KillsOf(required.targetPlane), required.amount);
+    }
 }
 
 }  // namespace
