@@ -32,7 +32,8 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
-    shipDefaulRot = transform().localEulerAngles();
+    // The hull is what the strikes shake and a second chance sets back, so its rest is the one to keep.
+    shipDefaulRot = (shipObject ? shipObject->transform() : transform()).localEulerAngles();
     if (eng::Camera* camera = eng::Camera::main()) {
         eng::Transform& rig = camera->transform();
         cameraDefaultParent = rig.parent() ? TransformRef(&rig.parent()->gameObject()) : TransformRef();

@@ -194,7 +194,7 @@ eng::Routine GameManager::Survive() {
 
 // The level goes on where it was lost: a fresh ship, the same tally, every enemy to come again.
 void GameManager::RestoreSecondChance() {
-    transform().setLocalEulerAngles(shipDefaulRot);
+    if (shipObject) shipObject->transform().setLocalEulerAngles(shipDefaulRot);
     isSecondChange = false;
     planes = {};
     UIManager* ui = UIManager::instance.get();

@@ -83,7 +83,7 @@ TEST_F(GameSceneFixture, TheFirstFrameRecordsTheRestPlacementsAndScalesTheCrossh
     EXPECT_EQ(game.crosshairPosition->transform().parent()->localScale(), glm::vec3(0.7f));
     ASSERT_TRUE(game.cameraDefaultParent);
     EXPECT_EQ(game.cameraDefaultParent->name(), "CameraRig");
-    EXPECT_NEAR(game.shipDefaulRot.y, content::tuning::kShipYawDegrees, 1e-3f);
+    EXPECT_EQ(game.shipDefaulRot, game.shipObject->transform().localEulerAngles()) << "the rest of the hull the strikes shake";
     EXPECT_EQ(game.levelMoney, 0);
     EXPECT_EQ(game.lastShipHealth, 90);
 }

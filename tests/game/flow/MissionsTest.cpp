@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/levels/EnemyTable.h"
+#include "game/enemies/ShipStrike.h"
 #include "platform/core/Rotation.h"
 #include "tests/game/flow/BattleFixture.h"
 #include "tests/support/InputPlayer.h"
@@ -150,6 +151,11 @@ TEST_F(Missions, ASecondChanceRestoresASurviveLevelAndSendsTheRestAgain) {
     step();
     ASSERT_EQ(game->killed[0].amount, 1);
 
+    // Struck as it goes down: the hull is still shaking when it sinks.
+    const glm::quat shipAtRest = ship->transform().rotation();
+    const glm::quat hullAtRest = game->shipObject->transform().localRotation();
+    ShipStrike::hit(20.0f, 0.0f);
+    step(5);
     game->shipHealth = -5.0f;
     game->lastShipHealth = 10;
     stepSeconds(2.0);
@@ -175,6 +181,11 @@ TEST_F(Missions, ASecondChanceRestoresASurviveLevelAndSendsTheRestAgain) {
     EXPECT_NEAR(eng::Rotation::angle(rig.localRotation(), eng::Rotation::fromEuler(game->cameraDefaultRot)), 0.0f, 1e-2f);
     EXPECT_EQ(game->killed[0].amount, 1) << "the tally is kept";
     EXPECT_EQ(enemiesInScene().size(), 2u) << "the full remaining count comes again";
+    for (int check = 0; check < 2; ++check) {
+        EXPECT_LT(eng::Rotation::angle(ship->transform().rotation(), shipAtRest), 1e-3f);
+        EXPECT_LT(eng::Rotation::angle(game->shipObject->transform().localRotation(), hullAtRest), 1e-3f);
+        stepSeconds(1.0);  // and no shake from before the defeat comes back
+    }
 }
 
 // Where the Survive routine stands when the ship goes down, and what is left of the level then.
