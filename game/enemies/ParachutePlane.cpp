@@ -49,6 +49,7 @@ eng::Routine ParachutePlane::PlaneMovement() {
         .setEase(eng::Ease::Linear)
         .onUpdate([this] { dropNext(); })
         .onComplete([this] {
+            flown = true;
             eng::Tweens::scale(transform(), 0.0f, kShrinkSeconds).onComplete([this] { gameObject().setActive(false); });
         });
 }

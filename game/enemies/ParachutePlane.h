@@ -2,8 +2,9 @@
 // and drops its parachuters one by one along a stretch of its flight line. Scenery, not an enemy:
 // it cannot be shot down.
 // Owns the list of parachuters aboard (in the order they joined) and its flight line; made by the
-// first parachuter of the scene, shared by the rest. Sets out before its first frame, flies once the
-// game starts, then shrinks away and goes inactive. How a parachuter falls and fights is Parachuter's.
+// first parachuter that finds no plane still to fly, shared by those who join it before it has flown.
+// Sets out before its first frame, flies once the game starts, then shrinks away and goes inactive.
+// How a parachuter falls and fights is Parachuter's.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,8 @@ public:
     glm::vec3 centerPoint{0.0f};
 
     eng::Routine PlaneMovement();
+    // Until it has flown its line, men who join it are dropped; after that a wave needs a plane of its own.
+    bool takesAboard() const { return !flown; }
 
 protected:
     void start() override;  // the flight line, the drop points of those aboard, then the flight
@@ -35,4 +38,6 @@ protected:
 private:
     // After every step of the flight: the first one aboard whose drop point is passed jumps.
     void dropNext();
+
+    bool flown = false;
 };

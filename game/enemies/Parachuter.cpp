@@ -36,14 +36,18 @@ glm::vec3 shipPosition() {
 void Parachuter::SideStart() { passedEntry = true; }
 
 eng::Routine Parachuter::planeBehaviour() {
-    if (!parachutePlane) {
+    // A plane that has flown its line drops no one: a wave made after it (again, after a second chance)
+    // gets a plane of its own.
+    if (!parachutePlane || !parachutePlane->takesAboard()) {
         eng::GameObject* plane = parachutePlanePrefab ? parachutePlanePrefab.instantiate() : nullptr;
         parachutePlane = eng::Ref<ParachutePlane>(plane ? plane->getComponent<ParachutePlane>() : nullptr);
     }
     if (parachutePlane) parachutePlane->parachuters.emplace_back(this);
+    stowAboard();
 
     co_await waitForGame();
     co_await eng::waitUntil([this] { return deployed; });
+    jumpOut();
 
     const GameManager* gm = game();
     glm::vec3 look = (gm && gm->bombingPoint ? gm->bombingPoint->transform().position() : glm::vec3(0.0f)) -
@@ -110,6 +114,22 @@ void Parachuter::kill(bool byPlayer) {
     }
     gameObject().setActive(false);
     if (gm) gm->levelMoney += money;
+}
+
+void Parachuter::stowAboard() {
+    for (eng::Transform* child : transform().children()) {
+        eng::GameObject& part = child->gameObject();
+        if (!part.activeSelf()) continue;  // the wreck, kept for his death
+        part.setActive(false);
+        stowed.emplace_back(&part);
+    }
+}
+
+void Parachuter::jumpOut() {
+    for (const eng::Ref<eng::GameObject>& part : stowed) {
+        if (part) part->setActive(true);
+    }
+    stowed.clear();
 }
 
 void Parachuter::fireVolley() {

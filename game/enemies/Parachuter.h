@@ -1,10 +1,12 @@
 // game/enemies/Parachuter: a soldier dropped by the transport plane who sinks on his parachute toward
 // the sea, turned to the ship, and fires at it in short bursts. Shot away or reaching the sea, he
 // counts as the player's kill.
-// Owns his fall speed and burst timer; the plane of the scene is shared through `parachutePlane`, made
-// by the first parachuter that needs it. Both routines start from Init; the bursts are timed every frame.
+// Owns his fall speed and burst timer; the plane is shared through `parachutePlane`, made by the first
+// parachuter that finds none still to fly. Both routines start from Init; the bursts are timed every frame.
 // When he jumps is the plane's; where the bullets go is Bullet's.
 #pragma once
+
+#include <vector>
 
 #include "game/enemies/EnemyPlane.h"
 #include "platform/core/Template.h"
@@ -34,4 +36,9 @@ protected:
 
 private:
     void fireVolley();
+    // Aboard he is neither seen where the level made him nor shot: his parts are put away until he jumps.
+    void stowAboard();
+    void jumpOut();
+
+    std::vector<eng::Ref<eng::GameObject>> stowed;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Rotation.h"
@@ -132,6 +133,71 @@ TEST_F(ParachuterTest, OnePerUpdateInListOrderAndALateJoinerGoesFirst) {
     ASSERT_TRUE(stepUntil([this] { return !plane()->gameObject().activeSelf(); }, 15.0));
     EXPECT_LT(glm::distance(plane()->transform().position(), plane()->endPoint), 1e-3f);
     EXPECT_EQ(plane()->transform().localScale(), glm::vec3(0.0f));
+}
+
+// A wave made again once the plane has flown its line (a second chance sends the rest again): a
+// plane comes for it, or its men would stay aboard for good and the level could never end.
+TEST_F(ParachuterTest, MenBroughtInAfterThePlaneHasFlownItsLineAreStillDropped) {
+    struct Case {
+        const char* name;
+        bool planeGoneFromSight;  // or still shrinking away at the end of its line
+    };
+    const Case cases[] = {
+        {"the plane shrinking away", false},
+        {"the plane gone from sight", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parachuter::parachutePlane.reset();
+        game->gameStarted = false;
+        const eng::Template source = parachuter(transport(100.0f, kDropDistance, kPlaneSpeed));
+        const std::vector<Parachuter*> first = bringIn(2, source);
+        step();
+        startGame();
+        ASSERT_GE(fly(first).back().frame, 0);
+        const eng::Ref<ParachutePlane> flown(plane());
+        const glm::vec3 end = flown->endPoint;
+        ASSERT_TRUE(stepUntil([&] { return glm::distance(flown->transform().position(), end) < 1e-3f; }, 15.0));
+        step();
+        if (c.planeGoneFromSight) {
+            ASSERT_TRUE(stepUntil([&] { return !flown->gameObject().activeSelf(); }, 5.0));
+        }
+
+        const std::vector<Parachuter*> again = bringIn(3, source);
+        const std::vector<Drop> drops = fly(again);
+        for (size_t i = 0; i < again.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(drops[i].frame, 0) << "dropped";
+            EXPECT_NEAR(horizontalDistance(drops[i].jumperAt, drops[i].planeAt), 0.0f, 1e-3f) << "out of the plane";
+        }
+        EXPECT_NE(plane(), flown.get()) << "a plane of their own";
+        for (Parachuter* p : first) eng::destroy(&p->gameObject());
+        for (Parachuter* p : again) eng::destroy(&p->gameObject());
+        step();
+    }
+}
+
+// Aboard, a man is neither to be seen where the level made him nor to be shot; out of the door he is.
+TEST_F(ParachuterTest, AboardHeIsNeitherSeenNorShotUntilHeJumps) {
+    const std::vector<Parachuter*> wave = bringIn(1, parachuter(transport(100.0f, kDropDistance, kPlaneSpeed)));
+    Parachuter& man = *wave.front();
+    auto shown = [&man] {
+        std::vector<std::string> parts;
+        for (eng::Transform* child : man.transform().children()) {
+            if (child->gameObject().activeInHierarchy()) parts.push_back(child->gameObject().name());
+        }
+        return parts;
+    };
+    EXPECT_TRUE(shown().empty()) << "the frame he is made";
+    step(30);
+    EXPECT_TRUE(shown().empty()) << "while the game waits to start";
+    EXPECT_FALSE(man.hitParts.front()->gameObject().activeInHierarchy());
+
+    startGame();
+    ASSERT_TRUE(stepUntil([&man] { return man.deployed; }, 15.0));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Body", "Targeter"}));
+    EXPECT_FALSE(man.exploded->activeSelf()) << "his wreck stays put away";
+    EXPECT_GT(man.transform().position().y, 20.0f) << "out at the plane's height";
 }
 
 TEST_F(ParachuterTest, FallsFastAtFirstThenSettlesBetweenHisSpeedAndTwiceIt) {
