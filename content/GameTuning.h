@@ -33,8 +33,10 @@ inline constexpr glm::vec3 kGameoverCameraEuler{24.0f, -36.0f, 0.0f};
 // The victory camera follows the ship without turning with it: offsets along the world axes.
 inline constexpr glm::vec3 kVictoryCameraPoint{70.0f, 75.0f, 0.0f};
 inline constexpr glm::vec3 kVictoryCameraEuler{45.0f, 270.0f, 0.0f};
-inline constexpr glm::vec3 kOldVictoryCamera{-26.0f, 16.0f, 24.0f};
-inline constexpr glm::vec3 kOldVictoryCameraEuler{22.0f, 133.0f, 0.0f};
+// Without the map the ship steams ahead 30 units before the victory card opens: the camera waits well
+// ahead of it and looks back along the map's sea, so the ship comes towards it and stays in frame.
+inline constexpr glm::vec3 kOldVictoryCamera{8.0f, 40.0f, 95.0f};
+inline constexpr glm::vec3 kOldVictoryCameraEuler{31.0f, 187.0f, 0.0f};
 inline constexpr glm::vec3 kLeftWheel{-1.3f, 1.0f, -0.6f};
 inline constexpr glm::vec3 kRightWheel{1.3f, 1.0f, -0.6f};
 
