@@ -33,7 +33,8 @@ std::string usage() {
            "  --data-dir DIR      where saves, settings and logs live (default $XDG_DATA_HOME/deckgun)\n"
            "  --remote-config F   remote settings as a JSON object (default remote-config.json in the data dir)\n"
            "  --seed N            seed of the gameplay random source\n"
-           "  --screen WxH        the virtual portrait screen (default 1080x2340)\n"
+           "  --screen WxH        the virtual phone screen (default 1080x2340); one wider than 9:16, landscape\n"
+           "                      or square, shows the portrait game whole in its middle, bars either side\n"
            "  --dpi N             its density (default 420)\n"
            "  --frames N          stop after N frames (headless default 600)\n"
            "  --autoplay          a bot plays through the same input path as a person\n"
@@ -45,7 +46,10 @@ std::string usage() {
            "  --ads MODE          what the advertisement simulator does: fill, nofill, fail or skip\n"
            "  --editor            report the engine's editor as running\n"
            "  --demo              show the renderer's demo scene instead of the game\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "In the window: drag to aim, hold to fire; F11 full screen; Escape quits. The window can take any\n"
+           "size or shape, the game stays portrait in it; its size is kept for the next run.\n";
 }
 
 std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args) {
@@ -60,7 +64,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--remote-config", [&](const std::string& v) { o.remoteConfig = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { unsigned s; return parseNumber(v, s) && (o.seed = s, true); }},
-        {"--screen", [&](const std::string& v) { return parseScreen(v, o.screenWidth, o.screenHeight); }},
+        {"--screen", [&](const std::string& v) { return (o.screenGiven = parseScreen(v, o.screenWidth, o.screenHeight)); }},
         {"--dpi", [&](const std::string& v) { return parseNumber(v, o.dpi) && o.dpi > 0 && o.dpi < 10000; }},
         {"--frames", [&](const std::string& v) { long long n; return parseNumber(v, n) && n > 0 && (o.frames = n, true); }},
         {"--levels", [&](const std::string& v) { int n; return parseNumber(v, n) && n > 0 && (o.levels = n, true); }},

@@ -18,6 +18,7 @@ struct Options {
     std::optional<unsigned> seed;
     int screenWidth = 1080;
     int screenHeight = 2340;
+    bool screenGiven = false;  // --screen was on the command line
     float dpi = 420.0f;
     std::optional<long long> frames;
     bool autoplay = false;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/WindowMemory.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferencesStore.h"
 
 namespace app {
 namespace {
@@ -87,7 +89,7 @@ int run(const Options& options, const GameHooks& hooks) {
 
     const bool windowed = !options.headless && options.screenshotFile.empty();
     eng::Engine engine(eng::Engine::Options{.headless = !windowed});
-    if (windowed && !eng::openWindow(engine)) {
+    if (windowed && !eng::openWindow(engine, rememberedWindow(options, eng::PreferencesStore::current()))) {
         std::cerr << "deckgun: no window could be opened here; --headless runs without one\n";
         return 1;
     }
@@ -108,6 +110,7 @@ int run(const Options& options, const GameHooks& hooks) {
     } else if (windowed) {
         const long long frames = options.frames.value_or(-1);
         for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.step();
+        rememberWindow(engine, eng::PreferencesStore::current());
     } else {
         engine.run(options.frames.value_or(kDefaultHeadlessFrames));
     }

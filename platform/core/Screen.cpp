@@ -1,5 +1,8 @@
 #include "platform/core/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng::Screen {
 namespace {
 struct ScreenState {
@@ -15,7 +18,10 @@ ScreenState& state() {
 }
 }  // namespace
 
-int width() { return state().width; }
+int width() {
+    const int widest = static_cast<int>(std::floor(static_cast<float>(state().height) * kWidestViewAspect));
+    return std::max(1, std::min(state().width, widest));
+}
 int height() { return state().height; }
 float dpi() { return state().dpi; }
 void setSize(int w, int h) {
@@ -23,8 +29,10 @@ void setSize(int w, int h) {
     state().height = h;
 }
 void setDpi(float d) { state().dpi = d; }
-int renderWidth() { return state().renderWidth > 0 ? state().renderWidth : state().width; }
-int renderHeight() { return state().renderHeight > 0 ? state().renderHeight : state().height; }
+int displayWidth() { return state().width; }
+int displayHeight() { return state().height; }
+int renderWidth() { return state().renderWidth > 0 ? state().renderWidth : width(); }
+int renderHeight() { return state().renderHeight > 0 ? state().renderHeight : height(); }
 void setResolution(int w, int h) {
     state().renderWidth = w;
     state().renderHeight = h;

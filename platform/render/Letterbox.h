@@ -1,6 +1,7 @@
-// platform/render/Letterbox: where the virtual portrait screen sits inside a window of any size.
+// platform/render/Letterbox: where the game's portrait view sits inside a window or picture of any size.
 // Owns nothing; a small value computed from the two sizes whenever the window changes.
-// The window uses it to place the picture and to turn pointer positions into virtual-screen pixels.
+// The window uses it to place the picture and to turn pointer positions into view pixels; the
+// screenshot uses it to place the view in a landscape screen's picture.
 // Units are the caller's (window points or drawable pixels), as long as both sizes use the same.
 #pragma once
 
@@ -9,6 +10,9 @@
 namespace eng {
 
 struct Letterbox {
+    // The quiet night blue of the bars beside or above the view, in 0..1.
+    static constexpr glm::vec3 kBarColour{0.05f, 0.08f, 0.13f};
+
     glm::vec2 offset{0.0f};  // from the window's bottom-left corner to the screen's
     float scale = 1.0f;      // window units per virtual-screen pixel
     glm::vec2 size{0.0f};    // of the shown screen, in window units

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -100,7 +101,7 @@ void Renderer::present() {
     const Letterbox box = Letterbox::fit(glm::vec2(drawable), screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
-    glClearColor(0.02f, 0.03f, 0.05f, 1.0f);
+    glClearColor(Letterbox::kBarColour.r, Letterbox::kBarColour.g, Letterbox::kBarColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y), static_cast<GLsizei>(box.size.x),
                static_cast<GLsizei>(box.size.y));
@@ -152,8 +153,32 @@ bool Renderer::renderPicture(Image& picture) {
         std::memcpy(a, b, row);
         std::memcpy(b, swapRow.data(), row);
     }
+    pillarbox(picture);
     ++picture.version;
     return true;
+}
+
+// A screen wider than the view gets the picture a window of its shape shows: the view in the middle,
+// the bars either side, at the view's rendering scale.
+void Renderer::pillarbox(Image& picture) {
+    const int display = Screen::displayWidth();
+    const int view = Screen::width();
+    if (display <= view || picture.width <= 0) return;
+    const float scale = static_cast<float>(picture.width) / static_cast<float>(view);
+    const int width = static_cast<int>(std::lround(static_cast<float>(display) * scale));
+    const int left = (width - picture.width) / 2;
+    const std::uint8_t bar[4] = {static_cast<std::uint8_t>(std::lround(Letterbox::kBarColour.r * 255.0f)),
+                                 static_cast<std::uint8_t>(std::lround(Letterbox::kBarColour.g * 255.0f)),
+                                 static_cast<std::uint8_t>(std::lround(Letterbox::kBarColour.b * 255.0f)), 255};
+    std::vector<std::uint8_t> wide(static_cast<size_t>(width) * 4 * static_cast<size_t>(picture.height));
+    for (size_t i = 0; i < wide.size(); i += 4) std::memcpy(wide.data() + i, bar, 4);
+    const size_t row = static_cast<size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(wide.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(left)) * 4,
+                    picture.rgba.data() + static_cast<size_t>(y) * row, row);
+    }
+    picture.width = width;
+    picture.rgba = std::move(wide);
 }
 
 bool Renderer::screenshot(const std::filesystem::path& path) {

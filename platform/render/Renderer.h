@@ -31,18 +31,21 @@ public:
 
     // One frame to the window; waits out the rest of the frame when a target frame rate is set.
     void render() override;
-    // The current state, scene and UI, at the rendering resolution, into `picture` (top row first).
+    // The current state, scene and UI, at the rendering resolution, into `picture` (top row first);
+    // a landscape screen's picture is as wide as its shape asks, the view pillarboxed in it.
     bool renderPicture(Image& picture);
     // The same, written as a PNG file.
     bool screenshot(const std::filesystem::path& path);
 
     Window& window() { return *window_; }
+    const Window& window() const { return *window_; }
 
 private:
     struct Gpu;
     Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples);
     bool drawScene(int samples);
     void present();
+    static void pillarbox(Image& picture);
     void pace();
     void reportGlError();
 

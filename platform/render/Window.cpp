@@ -48,17 +48,23 @@ bool initVideo() {
     return true;
 }
 
-glm::ivec2 defaultSize() {
+SDL_Rect usableBounds() {
     SDL_Rect usable{0, 0, 1280, 1024};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1024};
-    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-    int height = std::max(200, static_cast<int>(static_cast<float>(usable.h) * 0.9f));
-    int width = static_cast<int>(static_cast<float>(height) * aspect);
-    if (width > usable.w) {
-        width = usable.w;
-        height = static_cast<int>(static_cast<float>(width) / aspect);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 1024};
+    return usable;
+}
+
+// The asked size, or the virtual screen's shape at 90% of the display's height; either within the display.
+glm::ivec2 windowSize(const WindowOptions& options) {
+    const SDL_Rect usable = usableBounds();
+    glm::vec2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
+    if (size.x <= 0 || size.y <= 0) {
+        const float aspect = static_cast<float>(Screen::displayWidth()) / static_cast<float>(Screen::displayHeight());
+        size.y = std::max(200.0f, static_cast<float>(usable.h) * 0.9f);
+        size.x = size.y * aspect;
     }
-    return {width, height};
+    const float shrink = std::min({1.0f, static_cast<float>(usable.w) / size.x, static_cast<float>(usable.h) / size.y});
+    return {std::max(64, static_cast<int>(size.x * shrink)), std::max(64, static_cast<int>(size.y * shrink))};
 }
 
 std::optional<Key> keyOf(SDL_Scancode code) {
@@ -91,13 +97,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene has its own depth, off-screen
 
-    const glm::ivec2 fallback = defaultSize();
-    const int width = options.width > 0 ? options.width : fallback.x;
-    const int height = options.height > 0 ? options.height : fallback.y;
+    const glm::ivec2 size = windowSize(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, flags);
+                                          size.x, size.y, flags);
     if (!window) {
         Log::error(std::string("render: no window: ") + SDL_GetError());
         return nullptr;
@@ -121,7 +125,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", video driver " +
                   SDL_GetCurrentVideoDriver());
     }
-    return std::unique_ptr<Window>(new Window(window, context));
+    std::unique_ptr<Window> opened(new Window(window, context));
+    if (options.fullScreen) opened->setFullScreen(true);
+    return opened;
 }
 
 Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
@@ -142,6 +148,18 @@ glm::ivec2 Window::drawableSize() const {
     SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
     return s;
 }
+
+bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::setFullScreen(bool on) {
+    if (on == fullScreen()) return;
+    if (on) windowedSize_ = size();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::error(std::string("render: full screen could not be ") + (on ? "entered: " : "left: ") + SDL_GetError());
+    }
+}
+
+glm::ivec2 Window::windowedSize() const { return fullScreen() && windowedSize_.x > 0 ? windowedSize_ : size(); }
 
 void Window::makeCurrent() const { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 void Window::swap() const { SDL_GL_SwapWindow(window_); }
@@ -195,6 +213,10 @@ void Window::pumpEvents(LiveInput& live, Engine& engine) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
+                if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                    if (e.type == SDL_KEYDOWN) setFullScreen(!fullScreen());
+                    break;
+                }
                 const std::optional<Key> key = keyOf(e.key.keysym.scancode);
                 if (!key) break;
                 live.push(e.type == SDL_KEYDOWN ? InputEvent::keyDown(*key) : InputEvent::keyUp(*key));

@@ -20,9 +20,11 @@ class LiveInput;
 struct WindowOptions {
     std::string title = "Deck Gun";
     // Window size in points; zero picks the virtual screen's shape at most of the display's height.
+    // A size larger than the display is brought within it, keeping its shape.
     int width = 0;
     int height = 0;
     bool hidden = false;
+    bool fullScreen = false;
 };
 
 class Window {
@@ -40,8 +42,14 @@ public:
     void swap() const;
     void setSwapInterval(int interval) const;
 
+    // Full screen at the display's own resolution, or back to the window it was; F11 toggles it.
+    bool fullScreen() const;
+    void setFullScreen(bool on);
+    // The size in points the window has, or had before it went full screen: what a next run opens at.
+    glm::ivec2 windowedSize() const;
+
     // The source Input should poll: SDL's queue turned into pointer and key events in virtual-screen
-    // pixels (origin bottom-left); the close button and Escape ask `engine` to quit.
+    // pixels (origin bottom-left); the close button and Escape ask `engine` to quit, F11 toggles full screen.
     std::unique_ptr<InputSource> makeInputSource(Engine& engine);
     // Reads everything SDL has queued now into `live`.
     void pumpEvents(LiveInput& live, Engine& engine);
@@ -52,6 +60,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     long long touchFinger_ = -1;  // the finger that is the primary pointer, while one is down
+    glm::ivec2 windowedSize_{0};  // kept while full screen
 };
 
 }  // namespace eng
