@@ -132,6 +132,12 @@ void UIManager::UpdateUI() {
             break;
     }
 
+    // The bonus level's own title takes the place of the mission's; the pill names the level.
+    const bool bonus = level.levelType == Level::LevelType::BonusAirdrop;
+    if (bonus && missionName) missionName->gameObject().setActive(false);
+    SetActive(goBonusTitle, bonus);
+    SetActive(goBonusBadge, bonus);
+
     ConnectBoss();
 
     if (!level.requiredKills || !targetUI || !goTargets) return;
@@ -188,6 +194,13 @@ void UIManager::ShowGame() {
     }
     if (startButton) startButton->gameObject().setActive(false);
     for (const auto* hud : {&goMissionCount, &goEnergyBar, &goTargets}) SetActive(*hud, true);
+    // Nothing in a bonus level can hurt the ship: a health bar there would only be noise.
+    if (IsBonusLevel()) SetActive(goEnergyBar, false);
+}
+
+bool UIManager::IsBonusLevel() const {
+    const GameManager* game = GameManager::instance.get();
+    return game && game->currentLevel && game->currentLevel->levelType == Level::LevelType::BonusAirdrop;
 }
 
 void UIManager::update() {
@@ -198,7 +211,7 @@ void UIManager::update() {
     UpdateBossBar();
     if (health) health->fillAmount = glm::mix(health->fillAmount, game->shipHealth / 100.0f, kHealthFollow);
 
-    const bool bonusLevel = game->currentLevel && game->currentLevel->levelType == Level::LevelType::BonusAirdrop;
+    const bool bonusLevel = IsBonusLevel();
     const std::int32_t mission = bonusLevel ? 0 : (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1;
     if (missionCount && mission != shownMission) {
         shownMission = mission;

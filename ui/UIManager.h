@@ -62,6 +62,10 @@ public:
     eng::Ref<eng::UIImage> health;
     std::vector<eng::Ref<Target>> targets;
     eng::Ref<BossHealthbar> bossHealthbar;
+    // A bonus level's own title: the name in the mission pill (whose number is empty then) and the
+    // line under it in the mission title's place.
+    eng::Ref<eng::GameObject> goBonusBadge;
+    eng::Ref<eng::GameObject> goBonusTitle;
     // Where the copies of victorySkull go: the victory screen's row of skulls.
     eng::Ref<eng::GameObject> victorySkulls;
 
@@ -101,6 +105,7 @@ private:
     void WriteDestroyList(std::string& out, bool remainingOnly) const;
     std::int32_t KilledOfRequiredKinds() const;
     static void SetActive(const eng::Ref<eng::GameObject>& object, bool active);
+    bool IsBonusLevel() const;
 
     eng::Tween bonusPulse;
     eng::Tween promptPulse;

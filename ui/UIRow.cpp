@@ -33,7 +33,8 @@ void UIRow::Arrange() {
         // The last row may be short; it is centred on its own.
         const int inRow = row == rows - 1 ? count - row * perRow : perRow;
         const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * cellSize.x;
-        const float y = (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * cellSize.y;
+        const float firstRow = growUp ? static_cast<float>(rows) - 0.5f : static_cast<float>(rows - 1) * 0.5f;
+        const float y = (firstRow - static_cast<float>(row)) * cellSize.y;
         if (auto* rect = child->gameObject().getComponent<eng::RectTransform>()) {
             rect->setAnchoredPosition({x, y});
         } else {

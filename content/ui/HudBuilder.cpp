@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "ui/UIManager.h"
 #include "ui/UIRow.h"
+#include "ui/UISkyFade.h"
 #include "ui/chest/UIKey.h"
 #include "ui/endlevel/UICoin.h"
 
@@ -21,9 +22,11 @@ namespace {
 namespace P = Palette;
 
 constexpr int kKeySlots = 3;
-constexpr glm::vec2 kIconCell{88.0f, 88.0f};
-constexpr int kIconsPerRow = 10;
+constexpr glm::vec2 kIconCell{80.0f, 80.0f};
+constexpr int kIconsPerRow = 12;
 constexpr glm::vec2 kBarSize{720.0f, 64.0f};
+constexpr float kEnergyBarY = kBannerClearance + 70.0f;
+constexpr float kEnergyBarHeight = 110.0f;
 
 // A bar: its frame, and over it a fill of `color` that the game moves.
 eng::UIImage* bar(eng::GameObject* parent, const Place& place, const glm::vec4& color) {
@@ -55,6 +58,14 @@ eng::Text* pill(const char* name, eng::GameObject* parent, const Place& place, c
     return count;
 }
 
+// What stays in the sky fades while an enemy flies behind it.
+void fadeOverEnemies(eng::GameObject& piece) {
+    UISkyFade* fade = piece.addComponent<UISkyFade>();
+    fade->fadedAlpha = 0.25f;
+    fade->fadeSeconds = 0.2f;
+    fade->margin = 40.0f;
+}
+
 void buildMissionDisplay(UIManager& ui, eng::GameObject* hud) {
     const SpriteKit& kit = SpriteKit::get();
     eng::GameObject* mission = node("MissionCount", hud, {anchor::top, {0.0f, -86.0f}, {440.0f, 100.0f}});
@@ -69,20 +80,38 @@ void buildMissionDisplay(UIManager& ui, eng::GameObject* hud) {
     eng::Text* title = label("MissionName", hud, {anchor::top, {0.0f, -385.0f}, {940.0f, 220.0f}}, "Survive The Waves", 54,
                              P::yellow);
     title->setAlignment(eng::Text::Alignment::UpperCenter);
+    fadeOverEnemies(title->gameObject());
     ui.missionName = title;
+
+    // A bonus level has no mission number: the pill names the level, the title says what to shoot.
+    eng::GameObject* badge = &label("BonusBadge", mission, {anchor::centre, {0.0f, 0.0f}, {440.0f, 100.0f}}, "BONUS", 62,
+                                    P::yellow)->gameObject();
+    badge->setActive(false);
+    ui.goBonusBadge = badge;
+    eng::Text* bonusTitle = label("BonusTitle", hud, {anchor::top, {0.0f, -385.0f}, {940.0f, 220.0f}},
+                                  "Shoot The Supply Drops", 54, P::yellow);
+    bonusTitle->setAlignment(eng::Text::Alignment::UpperCenter);
+    fadeOverEnemies(bonusTitle->gameObject());
+    bonusTitle->gameObject().setActive(false);
+    ui.goBonusTitle = &bonusTitle->gameObject();
 
     // Which of the two counts shows is the mission's: the level set-up turns one on.
     ui.enemyLeft = pill("EnemyLeft", hud, {anchor::topRight, {-130.0f, -330.0f}, {200.0f, 80.0f}}, kit.fighterIcon, P::white);
+    fadeOverEnemies(ui.enemyLeft->gameObject());
     ui.enemyLeft->gameObject().setActive(false);
     ui.killedCount = pill("KilledCount", hud, {anchor::topRight, {-130.0f, -330.0f}, {200.0f, 80.0f}}, kit.skull, P::white);
+    fadeOverEnemies(ui.killedCount->gameObject());
     ui.killedCount->gameObject().setActive(false);
 }
 
+// Over the deck, on the ship's health bar, where nothing flies: the rows grow upwards from there.
 void buildTargets(UIManager& ui, eng::GameObject* hud) {
-    eng::GameObject* row = node("Targets", hud, {anchor::top, {0.0f, -600.0f}, {kIconCell.x * kIconsPerRow, kIconCell.y}});
+    const float foot = kEnergyBarY + kEnergyBarHeight * 0.5f + 16.0f;
+    eng::GameObject* row = node("Targets", hud, {anchor::bottom, {0.0f, foot}, {kIconCell.x * kIconsPerRow, kIconCell.y}});
     UIRow* layout = row->addComponent<UIRow>();
     layout->cellSize = kIconCell;
     layout->maxPerRow = kIconsPerRow;
+    layout->growUp = true;
     ui.goTargets = row;
 }
 
@@ -92,22 +121,25 @@ void buildBossBar(UIManager& ui, eng::GameObject* hud) {
     BossHealthbar* healthbar = boss->addComponent<BossHealthbar>();
     healthbar->bossname = label("Name", boss, {anchor::top, {0.0f, -30.0f}, {kBarSize.x, 64.0f}}, "AIRSHIP", 52, P::coral);
     healthbar->bossHealth = bar(boss, {anchor::bottom, {0.0f, 40.0f}, kBarSize}, P::red);
+    fadeOverEnemies(*boss);
     boss->setActive(false);
     ui.bossHealthbar = healthbar;
 }
 
+// The display stands at the aimed part; its bar hangs just below the part's marker.
 void buildTargetHealth(eng::GameObject* hud) {
-    eng::GameObject* display = node("TargetHealth", hud, {anchor::centre, {0.0f, 420.0f}, {320.0f, 44.0f}});
+    constexpr glm::vec2 size{220.0f, 30.0f};
+    eng::GameObject* display = node("TargetHealth", hud, {anchor::centre, {0.0f, 0.0f}, size});
     TargetHealth* targetHealth = display->addComponent<TargetHealth>();
-    eng::GameObject* centre = node("Center", display, {anchor::centre, {0.0f, 0.0f}, {320.0f, 44.0f}});
+    eng::GameObject* centre = node("Center", display, {anchor::centre, {0.0f, -95.0f}, size});
     targetHealth->center = centre;
-    targetHealth->healthBar = bar(centre, {anchor::centre, {0.0f, 0.0f}, {320.0f, 44.0f}}, P::orange);
+    targetHealth->healthBar = bar(centre, {anchor::centre, {0.0f, 0.0f}, size}, P::orange);
     centre->setActive(false);
 }
 
 void buildEnergyBar(UIManager& ui, eng::GameObject* hud) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, kBannerClearance + 70.0f}, {kBarSize.x + 120.0f, 110.0f}});
+    eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, kEnergyBarY}, {kBarSize.x + 120.0f, kEnergyBarHeight}});
     ui.health = bar(energy, {anchor::centre, {50.0f, 0.0f}, kBarSize}, P::lime);
     picture("ShipIcon", energy, {anchor::left, {60.0f, 0.0f}, {110.0f, 110.0f}}, kit.boatIcon, P::white);
     ui.goEnergyBar = energy;

@@ -1,0 +1,54 @@
+#include "ui/UISkyFade.h"
+
+#include <algorithm>
+
+#include "game/enemies/EnemyPlane.h"
+#include "game/flow/GameManager.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
+void UISkyFade::start() {
+    for (eng::Graphic* graphic : gameObject().getComponentsInChildren<eng::Graphic>(true)) graphics.emplace_back(graphic);
+}
+
+void UISkyFade::update() {
+    const float wanted = EnemyBehind() ? fadedAlpha : 1.0f;
+    const float step = fadeSeconds > 0.0f ? (1.0f - fadedAlpha) * eng::Time::unscaledDeltaTime() / fadeSeconds : 1.0f;
+    const float next = wanted < alpha ? std::max(wanted, alpha - step) : std::min(wanted, alpha + step);
+    if (next == alpha) return;
+    alpha = next;
+    Apply();
+}
+
+// Shown again at once when it next appears: a faded title must not greet the next level.
+void UISkyFade::onDisable() {
+    alpha = 1.0f;
+    Apply();
+}
+
+bool UISkyFade::EnemyBehind() const {
+    const GameManager* game = GameManager::instance.get();
+    const eng::Camera* camera = eng::Camera::main();
+    const eng::RectTransform* rect = gameObject().getComponent<eng::RectTransform>();
+    if (!game || !camera || !rect) return false;
+    const eng::Rect area = rect->screenRect();
+    for (const eng::Ref<EnemyPlane>& plane : game->planes) {
+        if (!plane || plane->isDead || !plane->gameObject().activeInHierarchy()) continue;
+        const glm::vec3 p = camera->worldToScreenPoint(plane->transform().position());
+        if (p.z <= 0.0f) continue;
+        if (p.x >= area.x - margin && p.x <= area.x + area.width + margin && p.y >= area.y - margin &&
+            p.y <= area.y + area.height + margin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UISkyFade::Apply() const {
+    for (const eng::Ref<eng::Graphic>& graphic : graphics) {
+        if (graphic) graphic->setTint({1.0f, 1.0f, 1.0f, alpha});
+    }
+}
