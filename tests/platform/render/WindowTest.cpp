@@ -112,3 +112,22 @@ TEST_F(WindowTest, ClosingTheWindowOrEscapeEndsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// F11 goes full screen and back; the size a next run opens at stays the window's, not the display's.
+TEST_F(WindowTest, F11TogglesFullScreenAndKeepsTheWindowedSize) {
+    auto& window = dynamic_cast<eng::Renderer&>(*engine->renderer()).window();
+    const glm::ivec2 windowed = window.size();
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_F11);
+    engine->step();
+    EXPECT_TRUE(window.fullScreen());
+    EXPECT_EQ(window.windowedSize(), windowed);
+    EXPECT_FALSE(engine->quitRequested());
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    engine->step();
+    EXPECT_FALSE(window.fullScreen());
+}
+
+}  // namespace
