@@ -25,7 +25,7 @@ constexpr int kKeySlots = 3;
 constexpr glm::vec2 kIconCell{80.0f, 80.0f};
 constexpr int kIconsPerRow = 12;
 constexpr glm::vec2 kBarSize{720.0f, 64.0f};
-constexpr float kEnergyBarY = kBannerClearance + 70.0f;
+constexpr float kEnergyBarLift = 70.0f;  // from the banner's clearance to the bar's middle
 constexpr float kEnergyBarHeight = 110.0f;
 
 // A bar: its frame, and over it a fill of `color` that the game moves.
@@ -106,7 +106,7 @@ void buildMissionDisplay(UIManager& ui, eng::GameObject* hud) {
 
 // Over the deck, on the ship's health bar, where nothing flies: the rows grow upwards from there.
 void buildTargets(UIManager& ui, eng::GameObject* hud) {
-    const float foot = kEnergyBarY + kEnergyBarHeight * 0.5f + 16.0f;
+    const float foot = bannerClearance() + kEnergyBarLift + kEnergyBarHeight * 0.5f + 16.0f;
     eng::GameObject* row = node("Targets", hud, {anchor::bottom, {0.0f, foot}, {kIconCell.x * kIconsPerRow, kIconCell.y}});
     UIRow* layout = row->addComponent<UIRow>();
     layout->cellSize = kIconCell;
@@ -139,7 +139,7 @@ void buildTargetHealth(eng::GameObject* hud) {
 
 void buildEnergyBar(UIManager& ui, eng::GameObject* hud) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, kEnergyBarY}, {kBarSize.x + 120.0f, kEnergyBarHeight}});
+    eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, bannerClearance() + kEnergyBarLift}, {kBarSize.x + 120.0f, kEnergyBarHeight}});
     ui.health = bar(energy, {anchor::centre, {50.0f, 0.0f}, kBarSize}, P::lime);
     picture("ShipIcon", energy, {anchor::left, {60.0f, 0.0f}, {110.0f, 110.0f}}, kit.boatIcon, P::white);
     ui.goEnergyBar = energy;

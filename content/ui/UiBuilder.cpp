@@ -26,7 +26,7 @@ UIManager* buildUi() {
     root->addComponent<eng::RectTransform>();
     root->addComponent<eng::Canvas>();
     eng::CanvasScaler* scaler = root->addComponent<eng::CanvasScaler>();
-    scaler->referenceResolution = {1080.0f, 2340.0f};
+    scaler->referenceResolution = kReferenceScreen;
     scaler->matchWidthOrHeight = 0.0f;
     setClickSource(root->addComponent<eng::AudioSource>());
 

@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include <algorithm>
+
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
 #include "platform/audio/AudioSource.h"
@@ -9,6 +11,8 @@
 #include "platform/canvas/UIImage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Screen.h"
+#include "platform/sdk/AdScreen.h"
 
 namespace content::ui {
 namespace {
@@ -16,6 +20,10 @@ namespace {
 // The outline is this share of the font size: thick enough to read, thin enough to keep the letters open.
 constexpr float kOutlineShare = 0.09f;
 constexpr float kCaptionShadow = 4.0f;
+// Between the banner's top and what stands above it.
+constexpr float kBannerGap = 18.0f;
+// A phone's points: 160 of them to the inch.
+constexpr float kPointsPerInch = 160.0f;
 
 eng::Ref<eng::AudioSource>& clickSource() {
     static eng::Ref<eng::AudioSource> source;
@@ -23,6 +31,21 @@ eng::Ref<eng::AudioSource>& clickSource() {
 }
 
 }  // namespace
+
+float bannerClearance() {
+    const float unitsPerPixel = kReferenceScreen.x / static_cast<float>(eng::Screen::width());
+    const float banner = eng::AdScreen::bannerDp * eng::Screen::dpi() / kPointsPerInch * unitsPerPixel;
+    return std::max(kBannerClearance, banner + kBannerGap);
+}
+
+float canvasHeight() {
+    return kReferenceScreen.x * static_cast<float>(eng::Screen::height()) / static_cast<float>(eng::Screen::width());
+}
+
+float screenRoom() {
+    const float shortest = kReferenceScreen.x * 16.0f / 9.0f;
+    return (canvasHeight() - shortest) / (kReferenceScreen.y - shortest);
+}
 
 void setClickSource(eng::AudioSource* source) { clickSource() = eng::Ref<eng::AudioSource>(source); }
 

@@ -35,9 +35,20 @@ inline constexpr glm::vec2 right{1.0f, 0.5f};
 inline constexpr glm::vec2 bottom{0.5f, 0.0f};
 }  // namespace anchor
 
+// The phone the screens are laid out for: on it one canvas unit is one pixel.
+inline constexpr glm::vec2 kReferenceScreen{1080.0f, 2340.0f};
+
 // The strip along the foot of the screen that the advertisement banner covers (50 of its points at
 // the phone's density): the screens keep their buttons and bars above it.
 inline constexpr float kBannerClearance = 150.0f;
+// The same strip on this screen, in canvas units: the banner keeps its points whatever the screen's
+// width, so on a narrow view or a low one (a landscape desktop) it takes more of the layout.
+float bannerClearance();
+// Where this screen lies between a 16:9 phone (0) and the reference phone (1, or more for taller ones):
+// the screens tall enough for their full layout use it, the shorter ones draw theirs closer together.
+float screenRoom();
+// The screen's height in canvas units (its width is always the reference's).
+float canvasHeight();
 
 // Where a piece stands: its anchor point in the parent, its pivot's offset from it, and its size.
 struct Place {

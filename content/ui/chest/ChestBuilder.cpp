@@ -1,5 +1,6 @@
 #include "content/ui/chest/ChestBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -31,8 +32,24 @@ namespace P = Palette;
 
 constexpr glm::vec2 kCell{320.0f, 250.0f};
 constexpr glm::vec2 kChest{270.0f, 216.0f};
-constexpr float kGridY = -150.0f;  // the middle row, from the screen's middle
+constexpr float kGridY = -150.0f;  // the middle row, from the screen's middle, where there is room
+constexpr float kGap = 16.0f;
+
+// From the top of the screen, on a 16:9 phone and on the reference phone: a short screen draws the
+// header closer together so the chests keep their room.
+struct Header {
+    float ribbon, best, keys, tap;
+};
+constexpr Header kShortHeader{-215.0f, -425.0f, -615.0f, -727.0f};
+constexpr Header kTallHeader{-250.0f, -520.0f, -760.0f, -880.0f};
+constexpr float kTapHeight = 90.0f;
+
+float headerY(float Header::*row) {
+    const float room = std::clamp(screenRoom(), 0.0f, 1.0f);
+    return kShortHeader.*row + (kTallHeader.*row - kShortHeader.*row) * room;
+}
 constexpr glm::vec2 kMainButton{600.0f, 180.0f};
+constexpr float kMainButtonY = 360.0f;  // over the foot of the room, clear of the banner and the decline
 constexpr glm::vec2 kThemePicture{220.0f, 165.0f};
 
 struct Sounds {
@@ -89,7 +106,7 @@ void buildChestItem(UIChest& room, eng::GameObject* grid, int index, const Sound
 
 void buildBanner(UIChest& room, eng::GameObject* screen) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::UIImage* banner = picture("Best", screen, {anchor::top, {0.0f, -520.0f}, {760.0f, 250.0f}}, kit.panelDark);
+    eng::UIImage* banner = picture("Best", screen, {anchor::top, {0.0f, headerY(&Header::best)}, {760.0f, 250.0f}}, kit.panelDark);
     eng::GameObject* object = &banner->gameObject();
     eng::UIImage* glow = picture("Rays", object, {anchor::left, {170.0f, 0.0f}, {300.0f, 300.0f}}, kit.rays, P::withAlpha(P::yellow, 0.55f));
     eng::Tweens::localRotate(glow->transform(), glm::vec3(0.0f, 0.0f, -40.0f), 10.0f)
@@ -104,7 +121,7 @@ void buildBanner(UIChest& room, eng::GameObject* screen) {
 
 void buildKeys(UIChest& room, eng::GameObject* screen) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::GameObject* row = node("Keys", screen, {anchor::top, {0.0f, -760.0f}, {420.0f, 130.0f}});
+    eng::GameObject* row = node("Keys", screen, {anchor::top, {0.0f, headerY(&Header::keys)}, {420.0f, 130.0f}});
     for (int i = 0; i < UIChest::kKeysPerSet; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 130.0f;
         room.imgKeys[static_cast<size_t>(i)] = picture("Key", row, {anchor::centre, {x, 0.0f}, {130.0f, 130.0f}}, kit.key);
@@ -112,30 +129,30 @@ void buildKeys(UIChest& room, eng::GameObject* screen) {
     room.sprKey = {kit.keySlot, kit.key};
     room.goKeysLayer = row;
 
-    eng::UIImage* badge = picture("X2", screen, {anchor::top, {290.0f, -730.0f}, {130.0f, 130.0f}}, kit.circle, P::red);
+    eng::UIImage* badge = picture("X2", screen, {anchor::top, {290.0f, headerY(&Header::keys) + 30.0f}, {130.0f, 130.0f}}, kit.circle, P::red);
     label("Times", &badge->gameObject(), {anchor::centre, {0.0f, 2.0f}, {130.0f, 130.0f}}, "x2", 60);
     room.goX2 = &badge->gameObject();
 
-    room.goTap2Open = &label("Tap2Open", screen, {anchor::top, {0.0f, -880.0f}, {900.0f, 90.0f}}, "TAP A CHEST TO OPEN IT", 58)->gameObject();
+    room.goTap2Open = &label("Tap2Open", screen, {anchor::top, {0.0f, headerY(&Header::tap)}, {900.0f, kTapHeight}}, "TAP A CHEST TO OPEN IT", 58)->gameObject();
 }
 
 void buildButtons(UIChest& room, eng::GameObject* screen) {
     const SpriteKit& kit = SpriteKit::get();
     eng::Ref<UIChest> owner(&room);
-    eng::Button* more = button("UnlockAll", screen, {anchor::bottom, {0.0f, 360.0f}, kMainButton}, kit.buttonGreen, "", 0, [owner] {
+    eng::Button* more = button("UnlockAll", screen, {anchor::bottom, {0.0f, kMainButtonY}, kMainButton}, kit.buttonGreen, "", 0, [owner] {
         if (owner) owner->OnClickReward();
     });
     picture("Video", &more->gameObject(), {anchor::left, {90.0f, 6.0f}, {90.0f, 90.0f}}, kit.play);
     label("Caption", &more->gameObject(), {anchor::centre, {50.0f, 8.0f}, {440.0f, 110.0f}}, "+6 KEYS", 76);
     room.goUnlockAll = &more->gameObject();
 
-    eng::Button* decline = button("NoThanks", screen, {anchor::bottom, {0.0f, kBannerClearance + 60.0f}, {420.0f, 110.0f}}, kit.buttonGrey, "NO THANKS", 52,
+    eng::Button* decline = button("NoThanks", screen, {anchor::bottom, {0.0f, bannerClearance() + 60.0f}, {420.0f, 110.0f}}, kit.buttonGrey, "NO THANKS", 52,
                                   [owner] {
                                       if (owner) owner->OnClickNoThanks();
                                   });
     room.goNoThanks = &decline->gameObject();
 
-    eng::Button* next = button("Continue", screen, {anchor::bottom, {0.0f, 360.0f}, kMainButton}, kit.buttonGreen, "CONTINUE", 76,
+    eng::Button* next = button("Continue", screen, {anchor::bottom, {0.0f, kMainButtonY}, kMainButton}, kit.buttonGreen, "CONTINUE", 76,
                                [owner] {
                                    if (owner) owner->OnClickContinue();
                                });
@@ -153,7 +170,7 @@ void buildChest(UIManager& ui, eng::GameObject& root) {
     UIChest* room = screen->addComponent<UIChest>();
     room->uiManager = &ui;
 
-    eng::UIImage* ribbon = picture("Ribbon", screen, {anchor::top, {0.0f, -250.0f}, {820.0f, 170.0f}}, kit.buttonYellow);
+    eng::UIImage* ribbon = picture("Ribbon", screen, {anchor::top, {0.0f, headerY(&Header::ribbon)}, {820.0f, 170.0f}}, kit.buttonYellow);
     label("Title", &ribbon->gameObject(), {anchor::centre, {0.0f, 8.0f}, {820.0f, 170.0f}}, "CHEST ROOM", 84);
 
     room->sprBest = ShopPictures::get().themes;
@@ -162,7 +179,15 @@ void buildChest(UIManager& ui, eng::GameObject& root) {
 
     const Sounds sounds{sound("ChoiceSound", screen, SoundKit::get().click), sound("OpenSound", screen, SoundKit::get().chestOpen),
                         sound("BestSound", screen, SoundKit::get().unlock)};
-    eng::GameObject* grid = node("Chests", screen, {anchor::centre, {0.0f, kGridY}, {kCell.x * 3.0f, kCell.y * 3.0f}});
+    // The chests between the prompt and the buttons, smaller where the screen is short.
+    const float half = canvasHeight() * 0.5f;
+    const float top = half + headerY(&Header::tap) - kTapHeight * 0.5f - kGap;
+    const float bottom = -half + kMainButtonY + kMainButton.y * 0.5f + kGap;
+    const float scale = std::min(1.0f, (top - bottom) / (kCell.y * 3.0f));
+    const float reach = kCell.y * 1.5f * scale;
+    const float gridY = std::clamp(kGridY, bottom + reach, std::max(bottom + reach, top - reach));
+    eng::GameObject* grid = node("Chests", screen, {anchor::centre, {0.0f, gridY}, {kCell.x * 3.0f, kCell.y * 3.0f}});
+    grid->transform().setLocalScale(glm::vec3(scale, scale, 1.0f));
     for (int i = 0; i < UIChest::kChests; ++i) buildChestItem(*room, grid, i, sounds);
 
     buildButtons(*room, screen);

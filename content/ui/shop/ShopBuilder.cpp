@@ -154,7 +154,7 @@ void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, c
 
     const float tabsY = -kHeaderHeight * 0.5f + kTab.y * 0.5f + 30.0f;
     // The pages stand in the middle of the panel above the two buy buttons.
-    const float pagesY = (kPanel.y * 0.5f - 40.0f + (-kPanel.y * 0.5f - kPanelLift + kBannerClearance + kBuyButton.y + 30.0f)) * 0.5f;
+    const float pagesY = (kPanel.y * 0.5f - 40.0f + (-kPanel.y * 0.5f - kPanelLift + bannerClearance() + kBuyButton.y + 30.0f)) * 0.5f;
     eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, pagesY}, kPageArea});
     for (int p = 0; p < 3; ++p) {
         const Page& kind = kPages[p];
@@ -182,7 +182,7 @@ void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, c
 void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
     const SpriteKit& kit = SpriteKit::get();
     eng::Ref<UIShop> owner(&shop);
-    const float y = -kPanel.y * 0.5f - kPanelLift + kBannerClearance + kBuyButton.y * 0.5f;
+    const float y = -kPanel.y * 0.5f - kPanelLift + bannerClearance() + kBuyButton.y * 0.5f;
 
     eng::Button* unlock = button("UnlockGun", panel, {anchor::centre, {-kBuyButton.x * 0.5f - 14.0f, y}, kBuyButton}, kit.buttonGreen, "", 0,
                                  [owner] {

@@ -11,6 +11,7 @@
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiBatch.h"
+#include "platform/sdk/AdScreen.h"
 #include "tests/game/flow/GameSceneFixture.h"
 #include "ui/UIManager.h"
 
@@ -64,12 +65,30 @@ protected:
         SCOPED_TRACE(screenName);
         const float width = static_cast<float>(eng::Screen::width());
         const float height = static_cast<float>(eng::Screen::height());
+        // The advertisement banner keeps its points whatever the screen: nothing to tap may lie under it.
+        const float banner = eng::AdScreen::bannerDp * eng::Screen::dpi() / 160.0f;
         for (eng::Button* button : root.getComponentsInChildren<eng::Button>()) {
             if (!button->gameObject().activeInHierarchy()) continue;
             const eng::Rect r = button->gameObject().getComponent<eng::RectTransform>()->screenRect();
-            EXPECT_TRUE(r.x >= -1.0f && r.y >= -1.0f && r.x + r.width <= width + 1.0f && r.y + r.height <= height + 1.0f)
+            if (r.width >= width && r.height >= height) continue;  // a tap anywhere: the banner leaves most of it
+            EXPECT_TRUE(r.x >= -1.0f && r.y >= banner - 1.0f && r.x + r.width <= width + 1.0f && r.y + r.height <= height + 1.0f)
                 << pathOf(button->gameObject()) << " at " << r.x << "," << r.y << " size " << r.width << "x" << r.height
-                << " leaves the " << width << "x" << height << " view";
+                << " leaves the " << width << "x" << height << " view above the " << banner << " pixels of banner";
+        }
+        std::vector<std::pair<eng::Button*, eng::Rect>> buttons;
+        for (eng::Button* button : root.getComponentsInChildren<eng::Button>()) {
+            const eng::Rect r = button->gameObject().getComponent<eng::RectTransform>()->screenRect();
+            if (button->gameObject().activeInHierarchy() && (r.width < width || r.height < height)) buttons.emplace_back(button, r);
+        }
+        // Two buttons on one another: a tap meant for the one below reaches the one on top.
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const eng::Transform& a = buttons[i].first->transform();
+                const eng::Transform& b = buttons[j].first->transform();
+                if (a.isChildOf(b) || b.isChildOf(a)) continue;
+                EXPECT_FALSE(overlap(buttons[i].second, buttons[j].second, 3.0f))
+                    << pathOf(buttons[i].first->gameObject()) << " on " << pathOf(buttons[j].first->gameObject());
+            }
         }
         std::vector<eng::Text*> labels;
         for (eng::Text* text : root.getComponentsInChildren<eng::Text>()) {
@@ -80,6 +99,12 @@ protected:
         const float slack = 3.0f;
         for (size_t i = 0; i < labels.size(); ++i) {
             const eng::Rect a = drawnArea(*labels[i]);
+            // A caption belongs on its own button; any other label on a button hides what it says.
+            for (const auto& [button, r] : buttons) {
+                if (labels[i]->transform().isChildOf(button->transform())) continue;
+                EXPECT_FALSE(overlap(a, r, slack)) << "\"" << labels[i]->text() << "\" (" << pathOf(labels[i]->gameObject())
+                                                   << ") lies on " << pathOf(button->gameObject());
+            }
             for (size_t j = i + 1; j < labels.size(); ++j) {
                 const eng::Rect b = drawnArea(*labels[j]);
                 EXPECT_FALSE(overlap(a, b, slack)) << "\"" << labels[i]->text() << "\" (" << pathOf(labels[i]->gameObject())
@@ -100,6 +125,9 @@ TEST_F(ScreenLayout, EveryScreenFitsTheViewWithoutLabelsOnLabels) {
         ui.ShowGame();
         step(5);
         expectTidy(*ui.ingameUI, "HUD");
+        const float banner = eng::AdScreen::bannerDp * eng::Screen::dpi() / 160.0f;
+        EXPECT_GE(ui.goEnergyBar->getComponent<eng::RectTransform>()->screenRect().y, banner)
+            << "the ship's health bar under the banner";
 
         struct Screen {
             const char* name;
