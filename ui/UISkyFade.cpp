@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/enemies/EnemyPlane.h"
+#include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/RectTransform.h"
@@ -35,14 +36,15 @@ bool UISkyFade::EnemyBehind() const {
     const eng::RectTransform* rect = gameObject().getComponent<eng::RectTransform>();
     if (!game || !camera || !rect) return false;
     const eng::Rect area = rect->screenRect();
+    auto behind = [&](const eng::Transform& thing) {
+        const glm::vec3 p = camera->worldToScreenPoint(thing.position());
+        return p.z > 0.0f && p.x >= area.x - margin && p.x <= area.x + area.width + margin && p.y >= area.y - margin &&
+               p.y <= area.y + area.height + margin;
+    };
+    // What the gun is on counts too: a falling key or supply box is aimed at as much as a plane.
+    if (game->targetedPart && behind(game->targetedPart->transform())) return true;
     for (const eng::Ref<EnemyPlane>& plane : game->planes) {
-        if (!plane || plane->isDead || !plane->gameObject().activeInHierarchy()) continue;
-        const glm::vec3 p = camera->worldToScreenPoint(plane->transform().position());
-        if (p.z <= 0.0f) continue;
-        if (p.x >= area.x - margin && p.x <= area.x + area.width + margin && p.y >= area.y - margin &&
-            p.y <= area.y + area.height + margin) {
-            return true;
-        }
+        if (plane && !plane->isDead && plane->gameObject().activeInHierarchy() && behind(plane->transform())) return true;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 // ui/UISkyFade: fades a piece of the HUD while an enemy flies behind it, so nothing hides in the sky.
 // Owns only its fade: the graphics under it are tinted, their own colours left alone.
 // Runs every frame of a level; an enemy counts when its centre, seen by the main camera, lies in the
-// piece's rectangle widened by `margin`. The enemies are GameManager's planes.
+// piece's rectangle widened by `margin`. The enemies are GameManager's planes, and the aimed part
+// stands for whatever else flies (a falling key, a supply box).
 #pragma once
 
 #include <vector>

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/enemies/EnemyPlane.h"
+#include "game/enemies/HitPart.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiBatch.h"
@@ -198,6 +201,37 @@ TEST_F(ScreenLayout, TheBonusLevelHasItsOwnTitleAndNoHealthBar) {
     EXPECT_TRUE(ui.goBonusTitle->activeInHierarchy());
     EXPECT_FALSE(ui.missionName->gameObject().activeSelf()) << "the survive title has nothing to do here";
     expectTidy(*ui.ingameUI, "bonus HUD");
+}
+
+}  // namespace
+
+namespace {
+
+class SkyTestPlane : public EnemyPlane {};
+
+// The mission title stays at the top of the sky: while a plane flies behind it, it gives way.
+TEST_F(ScreenLayout, TheMissionTitleFadesWhileAPlaneFliesBehindIt) {
+    boot({1080, 1920});
+    UIManager& ui = *UIManager::instance;
+    ui.ShowGame();
+    step(5);
+    eng::Text& title = *ui.missionName;
+    const eng::Rect area = title.gameObject().getComponent<eng::RectTransform>()->screenRect();
+    // A plane with a part to shoot, so it lives; held where the test puts it, whatever it would do.
+    eng::GameObject* plane = eng::GameObject::create("Plane");
+    auto* enemy = plane->addComponent<SkyTestPlane>();
+    enemy->hitParts.emplace_back(eng::GameObject::create("Body", &plane->transform())->addComponent<HitPart>());
+    GameManager::instance->planes.emplace_back(enemy);
+    auto holdAt = [&](glm::vec2 screen) {
+        for (int i = 0; i < 30; ++i) {
+            plane->transform().setPosition(eng::Camera::main()->screenToWorldPoint({screen, 80.0f}));
+            step();
+        }
+    };
+    holdAt(area.center());
+    EXPECT_LT(title.tintedColor().a, 0.5f) << "the plane is hidden behind the title";
+    holdAt(area.center() - glm::vec2(0.0f, area.height * 2.0f));
+    EXPECT_FLOAT_EQ(title.tintedColor().a, 1.0f) << "clear sky: the title shows again";
 }
 
 }  // namespace

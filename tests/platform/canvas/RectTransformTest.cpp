@@ -78,11 +78,14 @@ struct ScalerCase {
     float match;
     float scale;
 };
+// Against a reference twice as tall as the phone, so that twice its width is still a portrait screen
+// (a wider one would be shown in a portrait view of its own).
+constexpr glm::vec2 kTallReference{1080, 4680};
 const ScalerCase kScalerCases[] = {
-    {"reference screen", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 2340}, 0, 1},
-    {"twice as wide, matching width", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 2340}, 0, 2},
-    {"twice as wide, matching height", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 2340}, 1, 1},
-    {"halfway blends logarithmically", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 2340}, 0.5f,
+    {"reference screen", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {1080, 4680}, 0, 1},
+    {"twice as wide, matching width", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 4680}, 0, 2},
+    {"twice as wide, matching height", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 4680}, 1, 1},
+    {"halfway blends logarithmically", eng::CanvasScaler::ScaleMode::ScaleWithScreenSize, {2160, 4680}, 0.5f,
      1.41421356f},
     {"constant pixel size", eng::CanvasScaler::ScaleMode::ConstantPixelSize, {2160, 4680}, 0, 2.625f},
 };
@@ -90,6 +93,7 @@ const ScalerCase kScalerCases[] = {
 TEST_F(RectTransformTest, ScalerFollowsTheScreen) {
     auto* scaler = canvasObject->getComponent<eng::CanvasScaler>();
     scaler->scaleFactor = 2.625f;
+    scaler->referenceResolution = kTallReference;
     for (const ScalerCase& c : kScalerCases) {
         SCOPED_TRACE(c.name);
         scaler->uiScaleMode = c.mode;
