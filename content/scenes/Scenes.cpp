@@ -78,10 +78,10 @@ nlohmann::ordered_json levelState(const GameManager& g) {
 
 const char* firstScene() { return tuning::kLoaderScene; }
 
-void registerScenes(eng::Engine& engine) {
+void registerScenes(eng::Engine& engine, const std::string& testLevel) {
     engine.scenes().registerScene(tuning::kLoaderScene, buildLoaderScene);
-    engine.scenes().registerScene(tuning::kGameScene, [] { buildGameScene(false); });
-    engine.scenes().registerScene(tuning::kToonScene, [] { buildGameScene(true); });
+    engine.scenes().registerScene(tuning::kGameScene, [testLevel] { buildGameScene({.toony = false, .testLevel = testLevel}); });
+    engine.scenes().registerScene(tuning::kToonScene, [testLevel] { buildGameScene({.toony = true, .testLevel = testLevel}); });
 }
 
 void dumpGameState(nlohmann::ordered_json& state) {

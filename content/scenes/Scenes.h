@@ -5,6 +5,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 class Engine;
@@ -14,7 +15,8 @@ namespace content {
 
 // The scene the app loads first.
 const char* firstScene();
-void registerScenes(eng::Engine& engine);
+// With a mission kind's name the game scenes play its test level at every load.
+void registerScenes(eng::Engine& engine, const std::string& testLevel = {});
 // Adds "LoadManager" and "GameManager" (null when there is none) to the dump.
 void dumpGameState(nlohmann::ordered_json& state);
 
