@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/StateDump.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
