@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerDemoScene(engine); };
         hooks.firstScene = content::kDemoSceneName;
     } else {
-        hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerScenes(engine); };
+        hooks.registerScenes = [](eng::Engine& engine, const app::Options& o) { content::registerScenes(engine, o.testLevel); };
         hooks.firstScene = content::firstScene();
         hooks.dumpState = content::dumpGameState;
     }
