@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/WatchedInput.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
@@ -22,7 +23,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -105,12 +105,9 @@ bool shootable(const HitPart& part) {
 Autoplay::Autoplay(eng::Engine& engine, bool acceptOffers) : engine_(engine), acceptOffers_(acceptOffers) {
     auto scripted = std::make_unique<eng::ScriptedInput>();
     input_ = scripted.get();
-    // With --record the bot's own input goes to the file, to be played back without the bot.
-    if (auto* recorder = dynamic_cast<eng::InputRecorder*>(engine_.input().source())) {
-        recorder->record(std::move(scripted));
-    } else {
-        engine_.input().setSource(std::move(scripted));
-    }
+    // With --record the bot's own input goes to the file, to be played back without the bot; in a
+    // window it takes the person's place while the window still answers its close button.
+    installPlayedInput(engine_.input(), std::move(scripted));
 }
 
 bool Autoplay::nextLevelLoaded() const {
@@ -691,8 +688,9 @@ void Autoplay::release() {
 int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) {
     Autoplay bot(engine, options.ads == "fill");
     const bool screenshot = !options.screenshotFile.empty();
-    // Without a number of levels the bot plays as long as a headless run lasts.
-    const long long frames = options.frames.value_or(screenshot ? kDefaultScreenshotFrame : options.levels ? -1 : kDefaultFrames);
+    // Without a number of levels the bot plays as long as a headless run lasts, in a window until it closes.
+    const bool endless = options.levels || !engine.headless();
+    const long long frames = options.frames.value_or(screenshot ? kDefaultScreenshotFrame : endless ? -1 : kDefaultFrames);
     const size_t levels = options.levels ? static_cast<size_t>(std::max(0, *options.levels)) : 0;
     size_t printed = 0;
     long long settling = 0;

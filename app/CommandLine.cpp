@@ -26,8 +26,8 @@ bool parseScreen(const std::string& text, int& w, int& h) {
 std::string usage() {
     return "usage: deckgun [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N] [--screen WxH]\n"
            "               [--dpi N] [--frames N] [--autoplay] [--levels N] [--dump-state]\n"
-           "               [--record FILE] [--replay FILE] [--screenshot FILE] [--ads MODE] [--editor]\n"
-           "               [--demo] [--help] [--version]\n"
+           "               [--record FILE] [--replay FILE] [--screenshot FILE] [--ads MODE]\n"
+           "               [--test-level MISSION] [--verbose] [--editor] [--demo] [--help] [--version]\n"
            "\n"
            "  --headless          no window, GL or audio; 60 frames a second of game time, as fast as it goes\n"
            "  --data-dir DIR      where saves, settings and logs live (default $XDG_DATA_HOME/deckgun)\n"
@@ -37,13 +37,18 @@ std::string usage() {
            "                      or square, shows the portrait game whole in its middle, bars either side\n"
            "  --dpi N             its density (default 420)\n"
            "  --frames N          stop after N frames (headless default 600)\n"
-           "  --autoplay          a bot plays through the same input path as a person\n"
+           "  --autoplay          a bot plays through the same input path as a person (in a window too)\n"
            "  --levels N          with --autoplay: stop after N levels and print a summary\n"
-           "  --dump-state        print the game's state as one JSON object at exit\n"
+           "  --dump-state        print the game's state as one JSON object at exit: the progress, the\n"
+           "                      level, every live enemy and pickup, the screen on top\n"
            "  --record FILE       write every frame's input to FILE\n"
-           "  --replay FILE       play the input in FILE instead of the mouse\n"
+           "  --replay FILE       play the input in FILE instead of the mouse, frame by frame; Escape in\n"
+           "                      it ends the run\n"
            "  --screenshot FILE   render frame N (--frames, default 60) to a PNG and exit\n"
            "  --ads MODE          what the advertisement simulator does: fill, nofill, fail or skip\n"
+           "  --test-level M      play the test level of one mission kind every time: EliminateAllTargets,\n"
+           "                      DestroyAmountOf, Survive or BonusAirdrop\n"
+           "  --verbose           echo the whole log (always in deckgun.log) to the terminal, not only errors\n"
            "  --editor            report the engine's editor as running\n"
            "  --demo              show the renderer's demo scene instead of the game\n"
            "  --help, --version\n"
@@ -57,7 +62,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     const std::map<std::string, bool*> switches = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--dump-state", &o.dumpState},
         {"--editor", &o.editor},     {"--demo", &o.demo},         {"--help", &o.help},
-        {"--version", &o.version},
+        {"--version", &o.version},   {"--verbose", &o.verbose},
     };
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> valued = {
@@ -74,6 +79,10 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         {"--ads", [&](const std::string& v) {
              o.ads = v;
              return v == "fill" || v == "nofill" || v == "fail" || v == "skip";
+         }},
+        {"--test-level", [&](const std::string& v) {
+             o.testLevel = v;
+             return v == "EliminateAllTargets" || v == "DestroyAmountOf" || v == "Survive" || v == "BonusAirdrop";
          }},
     };
 
@@ -101,6 +110,9 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     }
     if (o.recordFile.size() && o.recordFile == o.replayFile) {
         return ParseError{"deckgun: --record and --replay cannot name the same file"};
+    }
+    if (o.levels && !o.autoplay) {
+        return ParseError{"deckgun: --levels counts the bot's levels and needs --autoplay"};
     }
     if (o.autoplay && !o.replayFile.empty()) {
         return ParseError{"deckgun: --replay cannot be used with --autoplay: the bot plays its own input"};

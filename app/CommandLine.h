@@ -28,6 +28,8 @@ struct Options {
     std::string replayFile;
     std::string screenshotFile;
     std::string ads = "fill";
+    std::string testLevel;  // a mission kind's name: that kind's test level is played every time
+    bool verbose = false;
     bool editor = false;
     bool demo = false;
     bool help = false;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/WatchedInput.h"
 #include "app/WindowMemory.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/input/Key.h"
 #include "platform/input/ReplayInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/Sdk.h"
@@ -23,7 +25,8 @@ namespace {
 
 constexpr long long kDefaultHeadlessFrames = 600;
 constexpr long long kDefaultScreenshotFrame = 60;
-// A simulated advertisement in the window runs this long; headless it answers at once.
+// A simulated advertisement in the window runs this long; headless, and in a recorded or replayed
+// run, it answers at once.
 constexpr double kWindowAdSeconds = 3.0;
 
 }  // namespace
@@ -37,34 +40,81 @@ nlohmann::ordered_json engineState(const eng::Engine& engine) {
     return state;
 }
 
-// The input path: a replay file, else nothing headless (the bot or a test pushes its own); all of it
-// recorded when --record asks. Empty with an error line on a bad file.
-std::unique_ptr<eng::InputSource> openInput(const Options& options, std::string& error) {
-    std::unique_ptr<eng::InputSource> source;
+namespace {
+
+// The log's echo for one run, given back when it ends.
+class EchoForRun {
+public:
+    explicit EchoForRun(eng::LogEcho echo) : before_(eng::Log::echo()) { eng::Log::setEcho(echo); }
+    ~EchoForRun() { eng::Log::setEcho(before_); }
+    EchoForRun(const EchoForRun&) = delete;
+    EchoForRun& operator=(const EchoForRun&) = delete;
+
+private:
+    eng::LogEcho before_;
+};
+
+// The files of the input path, opened before anything else starts so a bad one changes nothing.
+struct InputFiles {
+    std::unique_ptr<eng::ReplayInput> replay;
+    std::unique_ptr<eng::InputRecorder> recorder;
+    std::string error;
+};
+
+InputFiles openInputFiles(const Options& options) {
+    InputFiles files;
     if (!options.replayFile.empty()) {
         auto replay = eng::ReplayInput::open(options.replayFile);
         if (!replay.input) {
-            error = replay.error;
-            return nullptr;
+            files.error = replay.error;
+            return files;
         }
-        source = std::move(replay.input);
+        files.replay = std::move(replay.input);
     }
     if (!options.recordFile.empty()) {
-        auto recorder = eng::InputRecorder::open(options.recordFile, std::move(source));
+        auto recorder = eng::InputRecorder::open(options.recordFile, nullptr);
         if (!recorder.recorder) {
-            error = recorder.error;
-            return nullptr;
+            files.error = recorder.error;
+            return files;
         }
-        source = std::move(recorder.recorder);
+        files.recorder = std::move(recorder.recorder);
     }
-    return source;
+    return files;
 }
 
-int run(const Options& options, const GameHooks& hooks) {
-    std::string inputError;
-    std::unique_ptr<eng::InputSource> input = openInput(options, inputError);
-    if (!inputError.empty()) {
-        std::cerr << "deckgun: " << inputError << '\n';
+// What plays: the replay, else the person at the window (headless, nothing: the bot or a test pushes
+// its own), recorded when --record asks. In a window that the replay or the bot plays, the window's
+// own events still end the run.
+void installInput(eng::Engine& engine, const Options& options, InputFiles files) {
+    auto* renderer = dynamic_cast<eng::Renderer*>(engine.renderer());
+    std::unique_ptr<eng::InputSource> played = std::move(files.replay);
+    const bool watched = renderer && (played || options.autoplay);
+    if (renderer && !watched) played = renderer->window().makeInputSource(engine);
+    if (files.recorder) {
+        files.recorder->record(std::move(played));
+        played = std::move(files.recorder);
+    }
+    if (watched) played = std::make_unique<WatchedInput>(renderer->window().makeInputSource(engine), std::move(played));
+    engine.input().setSource(std::move(played));
+}
+
+// Frames until `frames` have run (all there are when negative) or the run is asked to end: the
+// window's close button, or Escape, pressed at the window or in a replay.
+void playFrames(eng::Engine& engine, long long frames) {
+    for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+        engine.step();
+        if (engine.input().keyDown(eng::Key::Escape)) engine.quit();
+    }
+}
+
+}  // namespace
+
+int run(const Options& options, const GameHooks& hooks, std::ostream& out) {
+    // The terminal keeps to errors and what the flags ask for; deckgun.log has every line.
+    const EchoForRun echo(options.verbose ? eng::LogEcho::All : eng::LogEcho::Errors);
+    InputFiles files = openInputFiles(options);
+    if (!files.error.empty()) {
+        std::cerr << "deckgun: " << files.error << '\n';
         return 2;
     }
 
@@ -74,27 +124,30 @@ int run(const Options& options, const GameHooks& hooks) {
         return 1;
     }
     eng::DataFolder::setCurrent(*folder);
-    eng::Log::openFile(folder->path("deckgun.log"));
+    if (!eng::Log::openFile(folder->path("deckgun.log"))) eng::Log::setEcho(eng::LogEcho::All);
 
     eng::Screen::setSize(options.screenWidth, options.screenHeight);
     eng::Screen::setDpi(options.dpi);
     if (options.seed) eng::Random::seed(*options.seed);
 
+    const bool windowed = !options.headless && options.screenshotFile.empty();
+    // A recording is made and played at exactly 60 frames a second of game time, with the
+    // advertisements answering at once, as headless: it plays back the same in a window and without.
+    const bool fixedFrames = !windowed || !options.recordFile.empty() || !options.replayFile.empty();
+
     eng::SdkOptions sdk;
     sdk.ads = *eng::parseAdMode(options.ads);
-    sdk.adSeconds = options.headless ? 0.0 : kWindowAdSeconds;
+    sdk.adSeconds = fixedFrames ? 0.0 : kWindowAdSeconds;
     sdk.editor = options.editor;
     sdk.remoteConfig = options.remoteConfig;
     eng::Sdk::useDesktop(sdk, *folder);
 
-    const bool windowed = !options.headless && options.screenshotFile.empty();
-    eng::Engine engine(eng::Engine::Options{.headless = !windowed});
+    eng::Engine engine(eng::Engine::Options{.headless = !windowed, .fixedFrames = fixedFrames});
     if (windowed && !eng::openWindow(engine, rememberedWindow(options, eng::PreferencesStore::current()))) {
         std::cerr << "deckgun: no window could be opened here; --headless runs without one\n";
         return 1;
     }
-    // The window's live source is the default; a replay or a recording takes its place.
-    if (input) engine.input().setSource(std::move(input));
+    installInput(engine, options, std::move(files));
     eng::AudioDevice audio(eng::AudioMixer::instance());
     if (windowed) audio.open();
 
@@ -102,26 +155,25 @@ int run(const Options& options, const GameHooks& hooks) {
     if (!hooks.firstScene.empty()) engine.scenes().loadSceneNow(hooks.firstScene);
 
     int exitCode = 0;
-    if (options.autoplay && !windowed) {
-        exitCode = runAutoplay(engine, options);
+    if (options.autoplay) {
+        exitCode = runAutoplay(engine, options, out);
     } else if (!options.screenshotFile.empty()) {
         const long long frame = options.frames.value_or(kDefaultScreenshotFrame);
         if (!eng::renderScreenshot(engine, options.screenshotFile, frame)) exitCode = 1;
-    } else if (windowed) {
-        const long long frames = options.frames.value_or(-1);
-        for (long long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.step();
-        rememberWindow(engine, eng::PreferencesStore::current());
     } else {
-        engine.run(options.frames.value_or(kDefaultHeadlessFrames));
+        playFrames(engine, options.frames.value_or(windowed ? -1 : kDefaultHeadlessFrames));
     }
+    if (windowed) rememberWindow(engine, eng::PreferencesStore::current());
 
     if (options.dumpState) {
         nlohmann::ordered_json state = engineState(engine);
         if (hooks.dumpState) hooks.dumpState(state);
-        std::cout << state.dump() << '\n';
+        out << state.dump() << '\n';
     }
     eng::Log::closeFile();
     return exitCode;
 }
+
+int run(const Options& options, const GameHooks& hooks) { return run(options, hooks, std::cout); }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -23,6 +24,8 @@ struct GameHooks {
     std::function<void(nlohmann::ordered_json&)> dumpState;
 };
 
+// What the flags ask for (the bot's summary, the state dump) goes to `out`; errors to standard error.
+int run(const Options& options, const GameHooks& hooks, std::ostream& out);
 int run(const Options& options, const GameHooks& hooks);
 
 // The engine's part of --dump-state: frame, game time, scene name, object count.

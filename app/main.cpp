@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/StateDump.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerDemoScene(engine); };
         hooks.firstScene = content::kDemoSceneName;
     } else {
-        hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerScenes(engine); };
+        hooks.registerScenes = [](eng::Engine& engine, const app::Options& o) { content::registerScenes(engine, o.testLevel); };
         hooks.firstScene = content::firstScene();
         hooks.dumpState = content::dumpGameState;
     }

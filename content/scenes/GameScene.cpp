@@ -5,7 +5,9 @@
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
 #include "content/levels/DefaultLevels.h"
+#include "content/enemies/AttackerTemplate.h"
 #include "content/levels/EnemyTable.h"
+#include "content/levels/TestLevels.h"
 #include "content/pickups/KeyDropTemplate.h"
 #include "content/pickups/PickupsScene.h"
 #include "content/scenes/Looks.h"
@@ -16,9 +18,11 @@
 #include "content/ui/UiBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
+#include "game/flow/TestManager.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
@@ -83,16 +87,32 @@ void buildSound() {
     sound->Victory = kit.victoryJingle;
 }
 
+// The level chosen at every load while it lives: what a designer asked to try.
+void buildTestManager(const std::string& mission) {
+    std::shared_ptr<Level> level = testLevel(mission);
+    if (!level) {
+        eng::Log::error("game: no test level for the mission '" + mission + "', the catalogue plays");
+        return;
+    }
+    TestManager* trial = eng::GameObject::create("TestManager")->addComponent<TestManager>();
+    trial->testLevel = std::move(level);
+    trial->testEnable = true;
+}
+
 }  // namespace
 
-void buildGameScene(bool toony) {
+void buildGameScene(const GameSceneOptions& options) {
+    const bool toony = options.toony;
     const Looks looks(toony);
     // The service hub first: the screens and the level's start ask it for ads.
     buildServiceHub();
     buildProgressHolder();
     buildSun();
     buildSound();
+    if (!options.testLevel.empty()) buildTestManager(options.testLevel);
     GameManager* game = buildShip(looks);
+    // The fighter is the filler kind a destroy-amount mission mixes into its stream.
+    game->planePrefabs = {attackerTemplate()};
     buildCameras(*game);
     buildSeaNavigation(*game);
     buildMap(toony);

@@ -1,10 +1,10 @@
-// content/scenes/Scenes: what the app needs from the game's content: the scenes and the state dump.
-// Owns nothing: registers the loader and the two game scenes under their names, and reads the
-// progress holder and the level controller for --dump-state.
-// Called by the app once at start-up, and at exit when a dump is asked for.
+// content/scenes/Scenes: what the app needs from the game's content to start: the scenes.
+// Owns nothing: registers the loader and the two game scenes under their names.
+// Called by the app once at start-up, before the first scene loads.
+// What --dump-state reads is StateDump's.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 class Engine;
@@ -14,8 +14,7 @@ namespace content {
 
 // The scene the app loads first.
 const char* firstScene();
-void registerScenes(eng::Engine& engine);
-// Adds "LoadManager" and "GameManager" (null when there is none) to the dump.
-void dumpGameState(nlohmann::ordered_json& state);
+// With a mission kind's name the game scenes play its test level at every load.
+void registerScenes(eng::Engine& engine, const std::string& testLevel = {});
 
 }  // namespace content

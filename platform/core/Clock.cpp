@@ -6,7 +6,7 @@ namespace eng {
 
 void Clock::advance() {
     float real = kHeadlessFrame;
-    if (!headless_) {
+    if (!fixedFrames_) {
         const auto now = std::chrono::steady_clock::now();
         real = std::chrono::duration<float>(now - last_).count();
         last_ = now;

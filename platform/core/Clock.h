@@ -1,6 +1,7 @@
 // platform/core/Clock: real and scaled frame time, the game-time scale and the fixed-step accumulator.
 // Owns the numbers; Engine advances it once per frame and drains fixed steps from it.
-// Headless, a frame is exactly 1/60 s of real time; in a window it is measured, capped at 1/3 s.
+// With fixed frames (headless, or a window playing a recording) a frame is exactly 1/60 s of real
+// time; otherwise it is measured, capped at 1/3 s.
 // Pausing and slow motion are the game's choice of scale, not the clock's.
 #pragma once
 
@@ -14,7 +15,7 @@ public:
     static constexpr float kMaxFrame = 1.0f / 3.0f;
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-    explicit Clock(bool headless) : headless_(headless), last_(std::chrono::steady_clock::now()) {}
+    explicit Clock(bool fixedFrames) : fixedFrames_(fixedFrames), last_(std::chrono::steady_clock::now()) {}
 
     void advance();
     bool takeFixedStep();
@@ -27,12 +28,12 @@ public:
     void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
     long long frameCount() const { return frame_; }
     int targetFrameRate = -1;
-    bool headless() const { return headless_; }
+    bool fixedFrames() const { return fixedFrames_; }
 
     void setInFixedStep(bool in) { inFixedStep_ = in; }
 
 private:
-    bool headless_;
+    bool fixedFrames_;
     std::chrono::steady_clock::time_point last_;
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;

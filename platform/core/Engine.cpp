@@ -8,7 +8,8 @@
 
 namespace eng {
 
-Engine::Engine(Options options) : clock_(options.headless), scenes_(*this) {
+Engine::Engine(Options options)
+    : clock_(options.headless || options.fixedFrames), scenes_(*this), headless_(options.headless) {
     if (current_) throw std::logic_error("engine: only one engine runs at a time");
     current_ = this;
 }

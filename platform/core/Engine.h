@@ -44,6 +44,8 @@ class Engine {
 public:
     struct Options {
         bool headless = true;
+        // Every frame exactly 1/60 s even in a window, as headless: a recording plays back frame for frame.
+        bool fixedFrames = false;
     };
 
     Engine() : Engine(Options{}) {}
@@ -65,7 +67,7 @@ public:
     const SceneManager& scenes() const { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Invoker& invokes() { return invokes_; }
-    bool headless() const { return clock_.headless(); }
+    bool headless() const { return headless_; }
 
     void setPhysics(std::unique_ptr<PhysicsSystem> physics) { physics_ = std::move(physics); }
     PhysicsSystem* physics() const { return physics_.get(); }
@@ -134,6 +136,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     bool componentsDirty_ = false;
     bool quitRequested_ = false;
+    bool headless_ = true;
 };
 
 template <class T>

@@ -8,7 +8,7 @@ namespace eng {
 namespace {
 
 struct LogState {
-    bool echo = true;
+    LogEcho echo = LogEcho::All;
     bool capturing = false;
     std::vector<LogLine> lines;
     std::ofstream file;
@@ -21,7 +21,7 @@ LogState& state() {
 
 void write(LogLevel level, std::string_view text) {
     LogState& s = state();
-    if (s.echo) {
+    if (s.echo == LogEcho::All || (s.echo == LogEcho::Errors && level == LogLevel::Error)) {
         std::cerr << (level == LogLevel::Error ? "error: " : "") << text << '\n';
     }
     if (s.file.is_open()) {
@@ -38,20 +38,24 @@ namespace Log {
 void info(std::string_view text) { write(LogLevel::Info, text); }
 void error(std::string_view text) { write(LogLevel::Error, text); }
 
-void openFile(const std::filesystem::path& path) {
+bool openFile(const std::filesystem::path& path) {
     LogState& s = state();
     if (s.file.is_open()) s.file.close();
     s.file.open(path, std::ios::app);
     if (!s.file) {
         std::cerr << "error: log: cannot open " << path.string() << ", logging to standard error only\n";
+        return false;
     }
+    return true;
 }
 
 void closeFile() {
     if (state().file.is_open()) state().file.close();
 }
 
-void setEcho(bool echo) { state().echo = echo; }
+void setEcho(LogEcho echo) { state().echo = echo; }
+void setEcho(bool echo) { state().echo = echo ? LogEcho::All : LogEcho::None; }
+LogEcho echo() { return state().echo; }
 
 void startCapture() {
     state().capturing = true;
@@ -74,14 +78,14 @@ bool capturedContains(std::string_view fragment) {
 
 }  // namespace Log
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : echoBefore_(Log::echo()) {
     Log::setEcho(false);
     Log::startCapture();
 }
 
 LogCapture::~LogCapture() {
     Log::stopCapture();
-    Log::setEcho(true);
+    Log::setEcho(echoBefore_);
 }
 
 bool LogCapture::containsError(std::string_view fragment) const {

@@ -1,5 +1,6 @@
 // platform/core/Log: the engine's log, plain lines and error lines.
-// Owns the sinks: standard error, the log file in the data folder, and a capture for tests.
+// Owns the sinks: standard error (every line, errors only, or none), the log file in the data folder,
+// and a capture for tests.
 // Called from anywhere on the main thread; writes at once, so a crash loses nothing said before it.
 // Does not format or prefix the game's own texts: callers pass the line exactly as it should read.
 #pragma once
@@ -13,6 +14,9 @@ namespace eng {
 
 enum class LogLevel { Info, Error };
 
+// Which lines standard error shows; the log file and a capture always get every line.
+enum class LogEcho { None, Errors, All };
+
 struct LogLine {
     LogLevel level;
     std::string text;
@@ -23,12 +27,16 @@ namespace Log {
 void info(std::string_view text);
 void error(std::string_view text);
 
-// Also append every line to this file from now on (the data folder's deckgun.log).
-void openFile(const std::filesystem::path& path);
+// Also append every line to this file from now on (the data folder's deckgun.log); false, with an
+// error line, when it cannot be opened.
+bool openFile(const std::filesystem::path& path);
 void closeFile();
 
-// Standard error is on by default; tests and benchmarks turn it off to keep their output readable.
+// Every line goes to standard error by default; the program keeps its terminal to the errors, tests
+// and benchmarks turn it off to keep their output readable.
+void setEcho(LogEcho echo);
 void setEcho(bool echo);
+LogEcho echo();
 
 // Keeps every line in memory until stopCapture; tests read them with captured().
 void startCapture();
@@ -49,6 +57,9 @@ public:
     const std::vector<LogLine>& lines() const { return Log::captured(); }
     bool contains(std::string_view fragment) const { return Log::capturedContains(fragment); }
     bool containsError(std::string_view fragment) const;
+
+private:
+    LogEcho echoBefore_;
 };
 
 }  // namespace eng

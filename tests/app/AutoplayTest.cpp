@@ -71,6 +71,27 @@ TEST_F(AutoplayTest, PlaysLevelsThroughTheInputAndItsSummaryAgreesWithTheSavedPr
     }
 }
 
+// A designer's --test-level: each mission kind's level is set up instead of the catalogue's, and the
+// bot, playing through the input as a person would, wins it.
+class TestLevelAutoplay : public AutoplayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TestLevelAutoplay, WinsTheTestLevelOfItsMissionKind) {
+    const char* mission = GetParam();
+    store(Save{});
+    content::registerScenes(*engine, mission);
+
+    EXPECT_EQ(play(1), 0);
+
+    ASSERT_EQ(lines.size(), 2u);
+    const std::regex won(std::string(R"(level +1 +)") + mission + R"( +won +kills.*)");
+    EXPECT_TRUE(std::regex_match(lines[0], won)) << lines[0];
+    EXPECT_EQ(storedSave().levelCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMissionKind, TestLevelAutoplay,
+                         ::testing::Values("EliminateAllTargets", "DestroyAmountOf", "Survive", "BonusAirdrop"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // --record with --autoplay: the file holds the bot's input, and played back with no bot it ends the
 // run exactly where the bot did.
 TEST_F(AutoplayTest, TheBotsRecordedInputPlayedBackWithoutItEndsWhereTheBotDid) {

@@ -21,6 +21,9 @@ const BadCase kBadCases[] = {
     {"value on a switch", {"--headless=yes"}, "--headless"},
     {"record over replay", {"--record", "a.txt", "--replay", "a.txt"}, "--record"},
     {"replay for the bot", {"--autoplay", "--replay", "a.txt"}, "--replay"},
+    {"levels without the bot", {"--headless", "--levels", "3"}, "--levels"},
+    {"unknown test level", {"--test-level", "survive"}, "--test-level"},
+    {"value on verbose", {"--verbose=1"}, "--verbose"},
 };
 
 TEST(CommandLine, BadArgumentsGiveOneLineNamingTheArgument) {
@@ -36,7 +39,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheArgument) {
 
 TEST(CommandLine, ParsesTheWholeContract) {
     auto result = app::parseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed=7", "--screen", "1440x2560",
-                                         "--frames", "120", "--dump-state", "--ads", "nofill", "--editor"});
+                                         "--frames", "120", "--dump-state", "--ads", "nofill", "--editor", "--autoplay",
+                                         "--levels", "3", "--test-level", "DestroyAmountOf", "--verbose"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(result));
     const app::Options& o = std::get<app::Options>(result);
     EXPECT_TRUE(o.headless);
@@ -48,6 +52,10 @@ TEST(CommandLine, ParsesTheWholeContract) {
     EXPECT_TRUE(o.dumpState);
     EXPECT_EQ(o.ads, "nofill");
     EXPECT_TRUE(o.editor);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.levels, 3);
+    EXPECT_EQ(o.testLevel, "DestroyAmountOf");
+    EXPECT_TRUE(o.verbose);
 }
 
 }  // namespace

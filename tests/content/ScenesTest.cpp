@@ -3,6 +3,7 @@
 
 #include "content/levels/DefaultLevels.h"
 #include "content/levels/EnemyTable.h"
+#include "content/scenes/StateDump.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
 #include "game/weapon/Gun.h"
