@@ -75,6 +75,10 @@ public:
     // Malformed text is an error naming where it broke; it quotes the text only by a short excerpt.
     [[nodiscard]] static JsonResult parse(std::string_view text, JsonValue& value);
 
+    // The number in `value` when it is whole (2 or 2.0, whatever its size); false for a fraction, a
+    // non-finite number or anything that is not a number.
+    static bool wholeNumber(const JsonValue& value, long double& whole) { return detail::jsonWhole(value, whole); }
+
     // A damaged file may be megabytes long: a log line quotes at most this much of what it read.
     static constexpr std::size_t kExcerptBytes = 200;
     // The text itself when short, else its start (never cut inside a UTF-8 character) and its length.

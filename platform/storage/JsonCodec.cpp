@@ -45,6 +45,10 @@ std::vector<JsonMend>* JsonMending::current() { return mending; }
 
 std::size_t JsonMending::count() { return mending ? mending->size() : 0; }
 
+void JsonMending::forget(std::size_t from) {
+    if (mending && mending->size() > from) mending->resize(from);
+}
+
 void JsonMending::insideField(std::size_t from, std::string_view field) { prefix(from, std::string(field)); }
 
 void JsonMending::insideElement(std::size_t from, std::size_t index) {

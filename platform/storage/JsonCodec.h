@@ -57,6 +57,8 @@ public:
     static void insideField(std::size_t from, std::string_view field);
     static void insideElement(std::size_t from, std::size_t index);
     static std::size_t count();
+    // Mends made since `from` belong to a value that was not read after all.
+    static void forget(std::size_t from);
 
 private:
     std::vector<JsonMend>* previous_;
