@@ -73,25 +73,21 @@ struct Reader {
 // Every number a player's file or the remote settings can set is taken within its range, with an
 // error line naming it, and the level still sets up and plays; the sanitizers watch the sums on the way.
 TEST_F(ValueLimitsTest, ExtremeNumbersAreBroughtIntoRangeWithAnErrorLineEach) {
+    using Range = std::pair<double, double>;
+    auto within = [](IntRange ValueLimits::*range) {
+        return [range](const ValueLimits& l) { return Range((l.*range).least, (l.*range).most); };
+    };
+    auto cursor = [](const ValueLimits& l) { return Range(l.cursorScale.least, l.cursorScale.most); };
     const Reader readers[] = {
-        {"bonusLevel", false, [](ValueLimitsTest& t) { return t.progress().bonusPerMission; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.bonusLevel.least, l.bonusLevel.most); }, 4, false},
-        {"chestLevel", false, [](ValueLimitsTest& t) { return t.progress().keyPerLevel; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.chestLevel.least, l.chestLevel.most); }, 4, false},
-        {"CursorScale", false, [](ValueLimitsTest& t) { return t.progress().cursorScale; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.cursorScale.least, l.cursorScale.most); }, 0.7f, false},
-        {"ShopUnlockMoney", false, [](ValueLimitsTest& t) { return t.shop().unlockInitMoney; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.shopMoney.least, l.shopMoney.most); }, 500, true},
-        {"ShopRewardMoney", false, [](ValueLimitsTest& t) { return t.shop().rewardInitMoney; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.shopMoney.least, l.shopMoney.most); }, 500, true},
-        {"currentMoney", true, [](ValueLimitsTest& t) { return t.progress().currentMoney; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.currentMoney.least, l.currentMoney.most); }, 0, false},
-        {"levelCount", true, [](ValueLimitsTest& t) { return t.progress().levelCount; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.levelCount.least, l.levelCount.most); }, 0, false},
-        {"collectedKey", true, [](ValueLimitsTest& t) { return t.progress().collectedKey; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.collectedKey.least, l.collectedKey.most); }, 0, false},
-        {"keyPassedLevel", true, [](ValueLimitsTest& t) { return t.progress().keyPassedLevel; },
-         [](const ValueLimits& l) { return std::pair<double, double>(l.keyPassedLevel.least, l.keyPassedLevel.most); }, 0, false},
+        {"bonusLevel", false, [](ValueLimitsTest& t) { return t.progress().bonusPerMission; }, within(&ValueLimits::bonusLevel), 4, false},
+        {"chestLevel", false, [](ValueLimitsTest& t) { return t.progress().keyPerLevel; }, within(&ValueLimits::chestLevel), 4, false},
+        {"CursorScale", false, [](ValueLimitsTest& t) { return t.progress().cursorScale; }, cursor, 0.7f, false},
+        {"ShopUnlockMoney", false, [](ValueLimitsTest& t) { return t.shop().unlockInitMoney; }, within(&ValueLimits::shopMoney), 500, true},
+        {"ShopRewardMoney", false, [](ValueLimitsTest& t) { return t.shop().rewardInitMoney; }, within(&ValueLimits::shopMoney), 500, true},
+        {"currentMoney", true, [](ValueLimitsTest& t) { return t.progress().currentMoney; }, within(&ValueLimits::currentMoney), 0, false},
+        {"levelCount", true, [](ValueLimitsTest& t) { return t.progress().levelCount; }, within(&ValueLimits::levelCount), 0, false},
+        {"collectedKey", true, [](ValueLimitsTest& t) { return t.progress().collectedKey; }, within(&ValueLimits::collectedKey), 0, false},
+        {"keyPassedLevel", true, [](ValueLimitsTest& t) { return t.progress().keyPassedLevel; }, within(&ValueLimits::keyPassedLevel), 0, false},
     };
     for (const Reader& reader : readers) {
         for (double value : kExtremes) {
