@@ -1,7 +1,9 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 
 #include "game/enemies/BossHealthbar.h"
 #include "game/enemies/EnemyKind.h"
@@ -81,7 +83,8 @@ void UIManager::ShowStart(bool) {
 }
 
 std::int32_t UIManager::CalculateMinUnlockMoney() const {
-    const std::int32_t base = RemoteConfig::GetInt("ShopUnlockMoney", kShopUnlockMoney);
+    const IntRange range = LoadManager::instance ? LoadManager::instance->limits.shopMoney : ValueLimits{}.shopMoney;
+    const std::int64_t base = RemoteConfig::GetInt("ShopUnlockMoney", kShopUnlockMoney, range.least, range.most);
     std::int32_t unlocked = 0;
     if (const LoadManager* progress = LoadManager::instance.get()) {
         const std::vector<bool>& guns = progress->unlockedGun;
@@ -89,7 +92,7 @@ std::int32_t UIManager::CalculateMinUnlockMoney() const {
             unlocked += guns[slot] ? 1 : 0;
         }
     }
-    return base * (1 + unlocked);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(base * (1 + unlocked), std::numeric_limits<std::int32_t>::max()));
 }
 
 void UIManager::UpdateUI() {

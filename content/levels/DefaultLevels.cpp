@@ -10,7 +10,9 @@ namespace {
 using namespace enemy;
 
 RemoteLevelItem item(std::initializer_list<RemoteLevelEnemy> enemies) {
-    return RemoteLevelItem{std::vector<RemoteLevelEnemy>(enemies)};
+    RemoteLevelItem level;
+    level.enemies = std::vector<RemoteLevelEnemy>(enemies);
+    return level;
 }
 
 }  // namespace

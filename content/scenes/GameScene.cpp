@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/GameTuning.h"
+#include "content/ValueLimitsTuning.h"
 #include "content/battle/BattleScene.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
@@ -33,12 +34,16 @@ namespace {
 
 void buildProgressHolder() {
     eng::GameObject* holder = eng::GameObject::create("LoadManager");
+    // Woken only once its tuning is set: it reads the remote settings within its limits as it wakes.
+    holder->setActive(false);
     LoadManager* progress = holder->addComponent<LoadManager>();
     const EnemyTable& table = enemyTable();
     progress->enemyPlanes = table.planes;
     progress->enemyNames = table.names;
     progress->defaultLevel = defaultLevels();
     progress->keyDropPrefab = keyDropTemplate();
+    progress->limits = tuning::valueLimits();
+    holder->setActive(true);
 }
 
 void buildMap(bool toony) {

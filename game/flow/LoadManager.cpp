@@ -46,6 +46,14 @@ std::string keyForUnreadableSave(const eng::PreferencesStore& prefs) {
     return key;
 }
 
+// `written` is what the file said when the number had to be mended to fit its field at all.
+void takeWithin(const char* key, std::int32_t& value, IntRange range, const std::string& written) {
+    const std::string said = written.empty() ? std::to_string(value) : written;
+    value = range.nearest(value);
+    eng::Log::error("progress: stored " + std::string(key) + " " + said + " is out of range " + std::to_string(range.least) +
+                    " to " + std::to_string(range.most) + ", taken as " + std::to_string(value));
+}
+
 }  // namespace
 
 void LoadManager::awake() {
@@ -66,14 +74,11 @@ void LoadManager::readRemoteFlags() {
     skipPlaneWaiting = RemoteConfig::GetBool("skipPlaneWaiting", skipPlaneWaiting);
     progressionMapEnabled = RemoteConfig::GetBool("showMap", progressionMapEnabled);
     tapToPlay = RemoteConfig::GetBool("tapToPlay", tapToPlay);
-    keyPerLevel = RemoteConfig::GetInt("chestLevel", keyPerLevel);
-    bonusPerMission = RemoteConfig::GetInt("bonusLevel", bonusPerMission);
-    cursorScale = RemoteConfig::GetFloat("CursorScale", cursorScale);
-    // Below 1 the bonus rule would turn every level into a bonus level for good.
-    if (bonusPerMission < 1) {
-        eng::Log::error("progress: remote \"bonusLevel\" " + std::to_string(bonusPerMission) + " is below 1, taken as 1");
-        bonusPerMission = 1;
-    }
+    // Below 1 a chest cycle would have no level to hand its keys out in, and the bonus rule would turn
+    // every level into a bonus level for good.
+    keyPerLevel = RemoteConfig::GetInt("chestLevel", keyPerLevel, limits.chestLevel.least, limits.chestLevel.most);
+    bonusPerMission = RemoteConfig::GetInt("bonusLevel", bonusPerMission, limits.bonusLevel.least, limits.bonusLevel.most);
+    cursorScale = RemoteConfig::GetFloat("CursorScale", cursorScale, limits.cursorScale.least, limits.cursorScale.most);
 }
 
 void LoadManager::start() {
@@ -94,28 +99,35 @@ void LoadManager::LoadRemoteLevel() {
 
     RemoteLevel document;
     const std::string remoteText = RemoteConfig::Get(kLevelKey, defaultText);
-    if (auto refused = LevelCatalogue::read(remoteText, "remote", document); !refused) {
+    LevelCatalogue remoteList("remote", limits.mostOfOneKind);
+    LevelCatalogue builtInList("built-in", limits.mostOfOneKind);
+    LevelCatalogue* used = &remoteList;
+    if (auto refused = remoteList.read(remoteText, document); !refused) {
         eng::Log::info("====== STARTED WITH REMOTE JSON =====");
     } else {
         eng::Log::error("levels: the remote level list cannot be used (" + *refused + ")");
-        if (auto broken = LevelCatalogue::read(defaultText, "built-in", document)) {
+        used = &builtInList;
+        if (auto broken = builtInList.read(defaultText, document)) {
             eng::Log::error("levels: the built-in level list cannot be used either (" + *broken + ")");
         }
         eng::Log::info("====== !!!!!!!! STARTED WITH DEFAULT JSON !!!!!!!!! ======");
     }
-    levels = LevelCatalogue::build(document, enemyNames, enemyPlanes);
+    levels = used->build(document, enemyNames, enemyPlanes);
+    used->log();
 }
 
 void LoadManager::LoadSave() {
     eng::Log::info("Save game");
     eng::PreferencesStore& prefs = eng::PreferencesStore::current();
     bonusCounter = prefs.getInt(kBonusCounterKey, 0);
+    if (!limits.bonusCounter.holds(bonusCounter)) takeWithin(kBonusCounterKey, bonusCounter, limits.bonusCounter, {});
 
     bool restored = false;
     if (prefs.hasKey(kSaveKey)) {
         const std::string text = prefs.getString(kSaveKey);
         Save save;
-        if (eng::JsonResult read = eng::Json::read(text, save)) {
+        std::vector<eng::JsonMend> mends;
+        if (eng::JsonResult read = eng::Json::read(text, save, mends)) {
             currentMoney = save.currentMoney;
             unlockedSkin = save.unlockedSkin;
             unlockedGun = save.unlockedGun;
@@ -127,6 +139,7 @@ void LoadManager::LoadSave() {
             isUsedRewardedBonus = save.isUsedRewardedBonus;
             keyPassedLevel = save.keyPassedLevel;
             levelCount = save.levelCount;
+            bringStoredIntoRange(mends);
             for (const Level& stored : save.levels) {
                 auto same = std::find_if(levels.begin(), levels.end(),
                                          [&](const auto& level) { return level->levelId == stored.levelId; });
@@ -143,6 +156,31 @@ void LoadManager::LoadSave() {
     }
     if (!restored) SaveGame();
     LoadLevel();
+}
+
+// A file edited by hand or damaged may hold any number: each counter is taken within its range, so
+// no sum the game adds to it can overflow and no screen shows a negative count.
+void LoadManager::bringStoredIntoRange(const std::vector<eng::JsonMend>& mends) {
+    struct Stored {
+        const char* key;
+        std::int32_t& value;
+        IntRange range;
+    };
+    const Stored counters[] = {
+        {"currentMoney", currentMoney, limits.currentMoney},
+        {"levelCount", levelCount, limits.levelCount},
+        {"collectedKey", collectedKey, limits.collectedKey},
+        {"keyPassedLevel", keyPassedLevel, limits.keyPassedLevel},
+    };
+    for (const Stored& counter : counters) {
+        auto mend = std::find_if(mends.begin(), mends.end(), [&](const eng::JsonMend& m) { return m.key == counter.key; });
+        if (mend == mends.end() && counter.range.holds(counter.value)) continue;
+        takeWithin(counter.key, counter.value, counter.range, mend != mends.end() ? mend->found : std::string());
+    }
+}
+
+void LoadManager::AddMoney(std::int64_t amount) {
+    currentMoney = limits.currentMoney.nearest(static_cast<std::int64_t>(currentMoney) + amount);
 }
 
 void LoadManager::SaveGame() {

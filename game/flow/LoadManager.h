@@ -12,9 +12,11 @@
 
 #include "game/flow/Level.h"
 #include "game/flow/RemoteLevelItem.h"
+#include "game/flow/ValueLimits.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
+#include "platform/storage/JsonCodec.h"
 
 class LoadManager : public eng::Component {
 public:
@@ -48,6 +50,11 @@ public:
     bool progressionMapEnabled = false;
     bool tapToPlay = false;
     float cursorScale = 0.7f;
+    // The bounds of the stored and remote numbers (set by the scene; read as the instance wakes).
+    ValueLimits limits;
+
+    // Coins in or out: the purse stays within limits.currentMoney, whatever is paid or spent.
+    void AddMoney(std::int64_t amount);
 
     // Reads the stored progress, then chooses and sets up the level.
     void LoadSave();
@@ -66,5 +73,6 @@ protected:
 
 private:
     void readRemoteFlags();
+    void bringStoredIntoRange(const std::vector<eng::JsonMend>& mends);
     std::shared_ptr<Level> chooseLevel();
 };

@@ -61,6 +61,8 @@ const JsonValue* RemoteSettings::find(std::string_view key) const {
     return found == values_.end() ? nullptr : &*found;
 }
 
+bool RemoteSettings::firstReportOf(std::string_view key) const { return reported_.emplace(key).second; }
+
 const RemoteSettings& RemoteSettings::current() {
     std::optional<RemoteSettings>& settings = currentSettings();
     if (!settings) settings = choose({}, DataFolder::current());

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/storage/DataFolder.h"
@@ -28,6 +31,9 @@ public:
     // The value held under the key, or null.
     const JsonValue* find(std::string_view key) const;
     bool empty() const { return values_.empty(); }
+    // True the first time it is asked about a key: a reader says once per set what it made of a
+    // value it could not take as it was, however often the key is read.
+    bool firstReportOf(std::string_view key) const;
 
     // The set the game reads. Until the app sets one it is chosen from the current data folder.
     static const RemoteSettings& current();
@@ -37,6 +43,7 @@ public:
 
 private:
     JsonValue values_ = JsonValue::object();
+    mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace eng

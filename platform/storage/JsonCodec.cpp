@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace eng {
 namespace detail {
@@ -21,7 +24,52 @@ const char* describe(const JsonValue& value) {
     }
 }
 
+thread_local std::vector<JsonMend>* mending = nullptr;
+
+// The step joined to a mend's key the way JsonResult joins it to a failing key.
+void prefix(std::size_t from, const std::string& step) {
+    if (!mending) return;
+    for (std::size_t i = from; i < mending->size(); ++i) {
+        std::string& key = (*mending)[i].key;
+        key = step + (key.empty() || key.front() == '[' ? "" : ".") + key;
+    }
+}
+
 }  // namespace
+
+JsonMending::JsonMending(std::vector<JsonMend>& mends) : previous_(mending) { mending = &mends; }
+
+JsonMending::~JsonMending() { mending = previous_; }
+
+std::vector<JsonMend>* JsonMending::current() { return mending; }
+
+std::size_t JsonMending::count() { return mending ? mending->size() : 0; }
+
+void JsonMending::forget(std::size_t from) {
+    if (mending && mending->size() > from) mending->resize(from);
+}
+
+void JsonMending::insideField(std::size_t from, std::string_view field) { prefix(from, std::string(field)); }
+
+void JsonMending::insideElement(std::size_t from, std::size_t index) {
+    prefix(from, "[" + std::to_string(index) + "]");
+}
+
+bool jsonWhole(const JsonValue& in, long double& whole) {
+    if (in.is_number_unsigned()) {
+        whole = static_cast<long double>(in.get<std::uint64_t>());
+        return true;
+    }
+    if (in.is_number_integer()) {
+        whole = static_cast<long double>(in.get<std::int64_t>());
+        return true;
+    }
+    if (!in.is_number_float()) return false;
+    const double number = in.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number) return false;
+    whole = static_cast<long double>(number);
+    return true;
+}
 
 JsonResult jsonWrongType(const char* expected, const JsonValue& found) {
     return JsonResult::failure(std::string("expected ") + expected + ", found " + describe(found));
@@ -49,8 +97,13 @@ JsonResult JsonCodec<float>::read(const JsonValue& in, float& value) {
     // Past half a step above the largest float, narrowing would give infinity.
     static const double limit = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
     double number = in.get<double>();
+    if (std::isnan(number)) return JsonResult::failure("not a number");
     if (std::fabs(number) >= limit) {
-        return JsonResult::failure("number " + in.dump() + " is out of range for a float");
+        std::vector<JsonMend>* mends = detail::JsonMending::current();
+        if (!mends) return JsonResult::failure("number " + in.dump() + " is out of range for a float");
+        value = number > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+        mends->push_back({{}, in.dump()});
+        return {};
     }
     value = static_cast<float>(number);
     return {};

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,6 +20,12 @@
 namespace eng {
 
 using JsonValue = nlohmann::ordered_json;
+
+// A number that did not fit its field and was read as the nearest value the field holds.
+struct JsonMend {
+    std::string key;    // where, as a JsonResult names it ("levels[2].amount")
+    std::string found;  // the number as the text had it
+};
 
 // A JsonCodec<T> of a new type provides:
 //   static JsonValue write(const T& value);
@@ -34,6 +42,30 @@ struct JsonFieldProbe {
 
 JsonResult jsonWrongType(const char* expected, const JsonValue& found);
 JsonValue jsonFloat(float value);
+
+// While one lives, numbers too big for their fields are mended and listed instead of refused.
+class JsonMending {
+public:
+    explicit JsonMending(std::vector<JsonMend>& mends);
+    ~JsonMending();
+    JsonMending(const JsonMending&) = delete;
+    JsonMending& operator=(const JsonMending&) = delete;
+
+    // The list of the read in progress; null when numbers are not to be mended.
+    static std::vector<JsonMend>* current();
+    // A mend made while reading a field or an element below `from` gets that step in its key.
+    static void insideField(std::size_t from, std::string_view field);
+    static void insideElement(std::size_t from, std::size_t index);
+    static std::size_t count();
+    // Mends made since `from` belong to a value that was not read after all.
+    static void forget(std::size_t from);
+
+private:
+    std::vector<JsonMend>* previous_;
+};
+
+// The number in `in`, when it is whole (2 or 2.0); nothing for a fraction or a non-number.
+bool jsonWhole(const JsonValue& in, long double& whole);
 
 }  // namespace detail
 
@@ -63,8 +95,10 @@ struct JsonFieldReader {
         if (!result) return;
         auto found = in.find(key);
         if (found == in.end()) return;
+        const std::size_t mended = JsonMending::count();
         result = JsonCodec<T>::read(*found, value);
         result.insideField(key);
+        JsonMending::insideField(mended, key);
     }
 };
 
@@ -85,11 +119,26 @@ template <class T>
 struct JsonCodec<T> {
     static JsonValue write(T value) { return value; }
     static JsonResult read(const JsonValue& in, T& value) {
-        if (!in.is_number_integer()) return detail::jsonWrongType("an integer", in);
-        bool fits = in.is_number_unsigned() ? std::in_range<T>(in.get<std::uint64_t>())
-                                            : std::in_range<T>(in.get<std::int64_t>());
-        if (!fits) return JsonResult::failure("integer " + in.dump() + " is out of range");
-        value = in.get<T>();
+        if (in.is_number_integer()) {
+            bool fits = in.is_number_unsigned() ? std::in_range<T>(in.get<std::uint64_t>())
+                                                : std::in_range<T>(in.get<std::int64_t>());
+            if (fits) {
+                value = in.get<T>();
+                return {};
+            }
+        }
+        long double whole = 0;
+        if (!detail::jsonWhole(in, whole)) return detail::jsonWrongType("an integer", in);
+        constexpr T least = std::numeric_limits<T>::min();
+        constexpr T most = std::numeric_limits<T>::max();
+        if (whole >= static_cast<long double>(least) && whole <= static_cast<long double>(most)) {
+            value = static_cast<T>(whole);
+            return {};
+        }
+        std::vector<JsonMend>* mends = detail::JsonMending::current();
+        if (!mends) return JsonResult::failure("integer " + in.dump() + " is out of range");
+        value = whole < 0 ? least : most;
+        mends->push_back({{}, in.dump()});
         return {};
     }
 };
@@ -155,8 +204,10 @@ struct JsonCodec<std::vector<T>> {
         read.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             T element{};
+            const std::size_t mended = detail::JsonMending::count();
             JsonResult result = JsonCodec<T>::read(in[i], element);
             if (!result) return result.insideElement(i);
+            detail::JsonMending::insideElement(mended, i);
             read.push_back(std::move(element));
         }
         values = std::move(read);

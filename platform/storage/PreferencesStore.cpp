@@ -27,7 +27,7 @@ std::optional<std::string> PreferencesStore::parse(const std::string& text, Valu
         } else if (fitsInt(value)) {
             values[key] = value.get<int>();
         } else {
-            return "key \"" + key + "\" holds neither text nor a 32-bit integer";
+            return "key \"" + Json::excerpt(key) + "\" holds neither text nor a 32-bit integer";
         }
     }
     return std::nullopt;

@@ -94,6 +94,20 @@ INSTANTIATE_TEST_SUITE_P(EveryMissionKind, TestLevelAutoplay,
 
 // --record with --autoplay: the file holds the bot's input, and played back with no bot it ends the
 // run exactly where the bot did.
+// A list that names one kind twice, under two names and under a name the table lacks, is one entry
+// of that kind in the level: the bot's kills meet it and the level ends in victory.
+TEST_F(AutoplayTest, ALevelThatListsOneKindTwiceIsWonByTheBot) {
+    store(Save{});
+    remote({{"level",
+             R"({"level":[{"enemies":[{"type":"Plane","amount":2},{"type":"TurnBackPlane","amount":1},{"type":"Zeppelin","amount":1}]}]})"}});
+    eng::LogCapture capture;
+    EXPECT_EQ(play(1), 0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"(level +1 +Survive +won +kills +4\b)"))) << lines[0];
+    EXPECT_TRUE(capture.containsError("levels: remote list, level 0, enemy 1 (\"TurnBackPlane\"): the same kind as enemy 0"));
+    EXPECT_TRUE(capture.containsError("levels: remote list, level 0, enemy 2 (\"Zeppelin\"): the same kind as enemy 0"));
+}
+
 TEST_F(AutoplayTest, TheBotsRecordedInputPlayedBackWithoutItEndsWhereTheBotDid) {
     const std::filesystem::path recording = folder / "bot.txt";
     auto fromTheStart = [&] {

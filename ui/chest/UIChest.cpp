@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/Json.h"
 #include "services/KorvelAdaptor.h"
 #include "services/NVRManager.h"
 #include "services/facades/RemoteConfig.h"
@@ -52,7 +53,7 @@ void UIChest::awake() {
 
 void UIChest::start() { Build(); }
 
-std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_view text) {
+std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_view text, std::int32_t most) {
     std::array<std::int32_t, kChests> coins;
     coins.fill(kMissingChestCoins);
     size_t filled = 0;
@@ -64,9 +65,14 @@ std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
         // A chest must hide something: a value of 0 or less would also mark a value as already taken.
         if (error != std::errc() || end != piece.data() + piece.size() || value <= 0) {
-            eng::Log::error("chest: \"ChestCoins\" value \"" + std::string(piece) +
+            eng::Log::error("chest: \"ChestCoins\" value \"" + eng::Json::excerpt(piece) +
                             "\" is not a whole number above 0, left out");
             continue;
+        }
+        if (value > most) {
+            eng::Log::error("chest: \"ChestCoins\" value " + std::to_string(value) + " is above " + std::to_string(most) +
+                            ", taken as " + std::to_string(most));
+            value = most;
         }
         coins[filled++] = value;
     }
@@ -85,7 +91,9 @@ void UIChest::Build() {
     show(goKeysLayer, true);
     for (const auto* hidden : {&goBest, &goX2, &goContinue, &goNoThanks, &goUnlockAll}) show(*hidden, false);
 
-    itemCoins = ParseChestCoins(RemoteConfig::Get("ChestCoins", kDefaultChestCoins));
+    const LoadManager* progress = LoadManager::instance.get();
+    itemCoins = ParseChestCoins(RemoteConfig::Get("ChestCoins", kDefaultChestCoins),
+                                progress ? progress->limits.chestCoins.most : ValueLimits{}.chestCoins.most);
     OpenKeys();
 
     if (const LoadManager* progress = LoadManager::instance.get()) {

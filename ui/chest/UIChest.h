@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -67,8 +68,10 @@ public:
     void Close(bool isRewarded);
 
     // The coin values of the remote setting "ChestCoins" (comma-separated whole numbers), nine of them:
-    // a value that is not a whole number above 0 is left out with an error line; missing ones are 120.
-    static std::array<std::int32_t, kChests> ParseChestCoins(std::string_view text);
+    // a value that is not a whole number above 0 is left out with an error line; missing ones are 120;
+    // one above `most` is taken as `most`, with an error line.
+    static std::array<std::int32_t, kChests> ParseChestCoins(std::string_view text,
+                                                              std::int32_t most = std::numeric_limits<std::int32_t>::max());
 
 protected:
     void awake() override;  // the coin values start empty

@@ -89,7 +89,7 @@ void UIChestItem::OnClick() {
         } else if (uiChest->uiCoin) {
             uiChest->uiCoin->Pay(coin);
         } else {
-            progress->currentMoney += coin;
+            progress->AddMoney(coin);
             progress->SaveGame();
         }
     }

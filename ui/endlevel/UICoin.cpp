@@ -54,7 +54,7 @@ void UICoin::Animate(const glm::vec3& start, std::int32_t amount) {
 void UICoin::Pay(std::int32_t amount) {
     LoadManager* progress = LoadManager::instance.get();
     if (!progress) return;
-    progress->currentMoney += amount;
+    progress->AddMoney(amount);
     progress->SaveGame();
     heldBack += amount;
 }

@@ -1,5 +1,8 @@
 #include "ui/shop/UIShop.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/flow/GameManager.h"
@@ -58,8 +61,10 @@ void UIShop::awake() {
     }
     randomSelectId = -1;
     animateSelectId = -1;
-    unlockInitMoney = RemoteConfig::GetInt("ShopUnlockMoney", kDefaultShopMoney);
-    rewardInitMoney = RemoteConfig::GetInt("ShopRewardMoney", kDefaultShopMoney);
+    // A price below 0 would pay the buyer; the bounds are the progress holder's.
+    const IntRange range = LoadManager::instance ? LoadManager::instance->limits.shopMoney : ValueLimits{}.shopMoney;
+    unlockInitMoney = RemoteConfig::GetInt("ShopUnlockMoney", kDefaultShopMoney, range.least, range.most);
+    rewardInitMoney = RemoteConfig::GetInt("ShopRewardMoney", kDefaultShopMoney, range.least, range.most);
     unlockMoney = 0;
     rewardMoney = 0;
 }
@@ -122,14 +127,18 @@ bool UIShop::AnyGunLocked() const {
 
 void UIShop::SetUnlockButtons() {
     if (btnUnlockGun) btnUnlockGun->gameObject().setActive(AnyGunLocked());
-    unlockMoney = unlockInitMoney;
-    rewardMoney = rewardInitMoney;
+    // Summed wide: the base figures come from the remote settings.
+    std::int64_t unlock = unlockInitMoney;
+    std::int64_t reward = rewardInitMoney;
     const std::int32_t offered = itemCount.empty() ? 0 : itemCount[0];
     for (std::int32_t id = 1; id < offered; ++id) {
         if (!GunOwned(id)) continue;
-        unlockMoney += unlockInitMoney;
-        rewardMoney += (rewardInitMoney + 1) / 2;
+        unlock += unlockInitMoney;
+        reward += (static_cast<std::int64_t>(rewardInitMoney) + 1) / 2;
     }
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    unlockMoney = static_cast<std::int32_t>(std::clamp<std::int64_t>(unlock, 0, most));
+    rewardMoney = static_cast<std::int32_t>(std::clamp<std::int64_t>(reward, 0, most));
     if (txtUnlockGun) txtUnlockGun->setText(std::to_string(unlockMoney));
     if (txtReward) txtReward->setText(std::to_string(rewardMoney));
 }

@@ -221,7 +221,7 @@ TEST_F(GameSceneFixture, RemoteFlagsAreReadOnceAndABonusPaceBelowOneIsTakenAsOne
     EXPECT_EQ(p.keyPerLevel, 6);
     EXPECT_EQ(p.bonusPerMission, 1);
     EXPECT_FLOAT_EQ(p.cursorScale, 0.5f);
-    EXPECT_TRUE(capture.containsError("\"bonusLevel\" 0 is below 1, taken as 1"));
+    EXPECT_TRUE(capture.containsError("remote: \"bonusLevel\" 0 is out of range 1 to 100, taken as 1"));
     EXPECT_EQ(eng::Time::targetFrameRate(), 60);
 }
 

@@ -41,6 +41,18 @@ TEST(RemoteSettings, ABadFileGivesOneErrorLineAndNoSettings) {
     }
 }
 
+// A broken file of megabytes is read on every start; its line in the log must stay short.
+TEST(RemoteSettings, ALargeBrokenFileIsQuotedByAShortExcerpt) {
+    TempFolder folder;
+    TempFolder::writeBytes(folder / "remote.json", "{\"level\": \"" + std::string(5 * 1024 * 1024, 'x'));
+    eng::LogCapture capture;
+    eng::RemoteSettings settings = eng::RemoteSettings::fromFile(folder / "remote.json");
+    EXPECT_TRUE(settings.empty());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.containsError("is not JSON"));
+    EXPECT_LE(capture.lines()[0].text.size(), 600u);
+}
+
 TEST(RemoteSettings, TheCommandLineFileComesBeforeTheDataFolderFile) {
     TempFolder folder;
     TempFolder::writeBytes(folder / eng::RemoteSettings::fileName, R"({"adTimeout":10})");

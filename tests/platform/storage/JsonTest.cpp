@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -236,6 +237,86 @@ TEST(Json, TextThatIsNotUtf8IsWrittenWithoutThrowing) {
     EXPECT_NO_THROW(text = Json::write(p));
     Progress read;
     EXPECT_TRUE(Json::read(text, read));
+}
+
+struct WholeCase {
+    const char* name;
+    const char* text;
+    int levelCount;
+};
+
+TEST(Json, AWholeNumberWithADecimalPointReadsAsThatNumber) {
+    const WholeCase cases[] = {
+        {"plain", R"({"levelCount":2})", 2},
+        {"with a point", R"({"levelCount":2.0})", 2},
+        {"in exponent form", R"({"levelCount":2e3})", 2000},
+        {"negative with a point", R"({"levelCount":-7.0})", -7},
+    };
+    for (const WholeCase& c : cases) {
+        Progress p;
+        ASSERT_TRUE(Json::read(c.text, p)) << c.name;
+        EXPECT_EQ(p.levelCount, c.levelCount) << c.name;
+    }
+}
+
+struct MendCase {
+    const char* name;
+    const char* text;
+    const char* key;  // of the one mend
+    const char* found;
+};
+
+// Mending takes what a hand-edited or damaged file may hold and a plain read refuses.
+TEST(Json, MendingBringsANumberTooBigForItsFieldToTheNearestItHoldsAndSaysWhere) {
+    const MendCase cases[] = {
+        {"integer above", R"({"levelCount":3000000000})", "levelCount", "3000000000"},
+        {"integer below", R"({"levelCount":-1e300})", "levelCount", "-1e+300"},
+        {"huge whole number", R"({"levelCount":1e300})", "levelCount", "1e+300"},
+        {"float beyond a float", R"({"speed":-1e39})", "speed", "-1e+39"},
+        {"deep in an array of records", R"({"stages":[{},{"required":[{"amount":9e18}]}]})", "stages[1].required[0].amount",
+         "9e+18"},
+        {"vector component", R"({"spot":{"y":1e300}})", "spot.y", "1e+300"},
+    };
+    for (const MendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress plain;
+        EXPECT_FALSE(Json::read(c.text, plain));
+        Progress p;
+        std::vector<JsonMend> mends;
+        ASSERT_TRUE(Json::read(c.text, p, mends)) << Json::read(c.text, p, mends).message();
+        ASSERT_EQ(mends.size(), 1u);
+        EXPECT_EQ(mends[0].key, c.key);
+        EXPECT_EQ(mends[0].found, c.found);
+    }
+    Progress p;
+    std::vector<JsonMend> mends;
+    ASSERT_TRUE(Json::read(R"({"levelCount":-1e300,"speed":1e39,"stages":[{"id":5e9}]})", p, mends));
+    EXPECT_EQ(p.levelCount, std::numeric_limits<int>::min());
+    EXPECT_EQ(p.speed, std::numeric_limits<float>::max());
+    ASSERT_EQ(p.stages.size(), 1u);
+    EXPECT_EQ(p.stages[0].id, std::numeric_limits<int>::max());
+    EXPECT_EQ(mends.size(), 3u);
+    // A fraction is no whole number, mended or not; and a refused read lists nothing.
+    EXPECT_FALSE(Json::read(R"({"levelCount":1e300,"counts":[2.5]})", p, mends));
+    EXPECT_TRUE(mends.empty());
+}
+
+TEST(Json, ALongBrokenTextIsQuotedByAShortExcerpt) {
+    const std::string unclosed = "{\"name\":\"" + std::string(5'000'000, 'a');
+    const std::string unclosedKey = "{\"" + std::string(1'000'000, 'k');
+    for (const std::string* text : {&unclosed, &unclosedKey}) {
+        Progress p;
+        JsonResult result = Json::read(*text, p);
+        ASSERT_FALSE(result);
+        EXPECT_LE(result.message().size(), 400u) << result.message().substr(0, 400);
+        EXPECT_NE(result.message().find("malformed JSON"), std::string::npos);
+    }
+    EXPECT_EQ(Json::excerpt("short"), "short");
+    std::string twoByte;  // a cut never leaves half a character behind
+    for (int i = 0; i < 150; ++i) twoByte += "\xc3\xa9";
+    const std::string cut = Json::excerpt(twoByte, 101);
+    EXPECT_EQ(cut.substr(0, 100), twoByte.substr(0, 100));
+    EXPECT_EQ(cut.substr(100), "... (300 bytes)");
 }
 
 }  // namespace

@@ -137,6 +137,26 @@ TEST_F(PreferencesStoreTest, AnUnparsableFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
+TEST_F(PreferencesStoreTest, ALargeDamagedFileIsQuotedByAShortExcerpt) {
+    const std::string big(5 * 1024 * 1024, 'x');
+    const std::string files[] = {
+        "{\"save\":\"" + big,              // cut short inside a text
+        "{\"" + big + "\":true}",           // a huge key holding neither kind
+    };
+    for (const std::string& bytes : files) {
+        for (const auto& old : folder.filesStartingWith("prefs.json")) std::filesystem::remove(old);
+        TempFolder::writeBytes(prefsFile(), bytes);
+        LogCapture capture;
+        PreferencesStore prefs = open();
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(capture.containsError("storage: prefs.json unreadable"));
+        EXPECT_LE(capture.lines()[0].text.size(), 800u);
+        auto aside = folder.filesStartingWith("prefs.json.bad-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TempFolder::readBytes(aside[0]).size(), bytes.size());
+    }
+}
+
 TEST_F(PreferencesStoreTest, AnUnreadableFileIsMovedAsideToo) {
     std::filesystem::create_directory(prefsFile());
     LogCapture capture;
