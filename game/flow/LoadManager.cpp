@@ -110,6 +110,7 @@ void LoadManager::LoadSave() {
     eng::Log::info("Save game");
     eng::PreferencesStore& prefs = eng::PreferencesStore::current();
     bonusCounter = prefs.getInt(kBonusCounterKey, 0);
+    bonusCounterUntilPlayed = 0;
 
     bool restored = false;
     if (prefs.hasKey(kSaveKey)) {
@@ -176,7 +177,8 @@ void LoadManager::SaveGame() {
     }
     eng::PreferencesStore& prefs = eng::PreferencesStore::current();
     prefs.setString(kSaveKey, text);
-    prefs.setInt(kBonusCounterKey, bonusCounter);
+    // A rewarded bonus taken on the bonus level's own start screen asks for more than the one waiting.
+    prefs.setInt(kBonusCounterKey, std::max(bonusCounter, bonusCounterUntilPlayed));
     prefs.commit();
 }
 

@@ -48,6 +48,9 @@ public:
     bool progressionMapEnabled = false;
     bool tapToPlay = false;
     float cursorScale = 0.7f;
+    // The counter that earned the bonus level set up now, stored in place of bonusCounter until that
+    // level is played; 0 when no bonus level waits on the start screen.
+    std::int32_t bonusCounterUntilPlayed = 0;
 
     // Reads the stored progress, then chooses and sets up the level.
     void LoadSave();

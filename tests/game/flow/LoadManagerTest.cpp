@@ -123,34 +123,40 @@ struct BonusCase {
     const char* name;
     int bonusCounter;
     LevelType expected;
-    int counterAfter;
 };
 const BonusCase kBonusCases[] = {
-    {"below the pace plays the chosen level", 3, LevelType::Survive, 3},
-    {"at the pace plays the bonus level", 4, LevelType::BonusAirdrop, 0},
-    {"the rewarded bonus plays the bonus level", 100, LevelType::BonusAirdrop, 0},
+    {"below the pace plays the chosen level", 3, LevelType::Survive},
+    {"at the pace plays the bonus level", 4, LevelType::BonusAirdrop},
+    {"the rewarded bonus plays the bonus level", 100, LevelType::BonusAirdrop},
 };
 
-TEST_F(GameSceneFixture, TheBonusRuleReplacesTheChosenLevelOnceTheCounterReachesThePace) {
+// The earned bonus is used up when it is played, not when it is set up behind the start screen: a
+// save there (a purchase in the shop) keeps it on disk, a player who quits there gets it again, and one
+// who plays it gets the chosen level next.
+TEST_F(GameSceneFixture, TheBonusRuleReplacesTheChosenLevelUntilTheBonusLevelIsPlayed) {
     for (const BonusCase& c : kBonusCases) {
         SCOPED_TRACE(c.name);
-        engine.reset();
-        eng::test::TempFolder fresh;
-        eng::DataFolder::setCurrent(fresh.dataFolder());
-        engine = std::make_unique<eng::Engine>();
-        content::registerScenes(*engine);
+        quitAndRelaunch();
+        prefs().deleteAll();
         store(Save{}, c.bonusCounter);
         bootGame();
+        const bool bonus = c.expected == LevelType::BonusAirdrop;
         EXPECT_EQ(GameManager::instance->currentLevel->levelType, c.expected);
-        EXPECT_EQ(LoadManager::instance->bonusCounter, c.counterAfter);
-        EXPECT_EQ(prefs().getInt("bonuscounter", -1), c.counterAfter);
-        if (c.expected == LevelType::BonusAirdrop) {
-            EXPECT_FALSE(GameManager::instance->currentLevel->requiredKills.has_value());
-            reload();
-            EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::Survive);
-            EXPECT_EQ(GameManager::instance->currentLevel->levelId, 0);
-        }
-        engine.reset();
+        EXPECT_EQ(LoadManager::instance->bonusCounter, bonus ? 0 : c.bonusCounter);
+        if (!bonus) continue;
+        EXPECT_FALSE(GameManager::instance->currentLevel->requiredKills.has_value());
+        LoadManager::instance->SaveGame();
+        EXPECT_EQ(eng::PreferencesStore(folder.dataFolder()).getInt("bonuscounter", -1), c.bonusCounter);
+
+        quitAndRelaunch();
+        bootGame();
+        EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::BonusAirdrop);
+        GameManager::instance->StartGame();
+        LoadManager::instance->SaveGame();
+        EXPECT_EQ(eng::PreferencesStore(folder.dataFolder()).getInt("bonuscounter", -1), 0);
+        reload();
+        EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::Survive);
+        EXPECT_EQ(GameManager::instance->currentLevel->levelId, 0);
     }
 }
 
