@@ -20,10 +20,7 @@ std::vector<bool> flagsSet(size_t count, std::initializer_list<size_t> set) {
 Save savedWithLevels(int count, int completedUpTo) {
     Save save;
     for (int id = 0; id < count; ++id) {
-        Level level;
-        level.levelId = id;
-        level.completed = id < completedUpTo;
-        save.levels.push_back(level);
+        save.levels.push_back(SavedLevel{id, id < completedUpTo, nullptr});
     }
     return save;
 }
@@ -45,7 +42,7 @@ TEST_F(GameSceneFixture, FreshInstallSavesTheDefaultsAndPlaysTheFirstLevel) {
     EXPECT_EQ(save.unlockedTheme, flagsSet(9, {0, 6, 7, 8}));
     EXPECT_FALSE(save.isUsedRewardedBonus);
     ASSERT_EQ(save.levels.size(), LoadManager::instance->levels.size());
-    for (const Level& level : save.levels) EXPECT_FALSE(level.completed);
+    for (const SavedLevel& level : save.levels) EXPECT_FALSE(level.completed);
     EXPECT_EQ(GameManager::instance->currentLevel->levelId, 0);
     EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::Survive);
 }
@@ -111,7 +108,7 @@ TEST_F(GameSceneFixture, EveryLevelWonReplaysOneAtRandomClearedInMemoryOnly) {
     int stillWon = 0;
     for (const auto& level : LoadManager::instance->levels) stillWon += level->completed ? 1 : 0;
     EXPECT_EQ(stillWon, 2);
-    for (const Level& level : storedSave().levels) EXPECT_TRUE(level.completed);
+    for (const SavedLevel& level : storedSave().levels) EXPECT_TRUE(level.completed);
     reload();
     EXPECT_FALSE(GameManager::instance->currentLevel->completed);
     stillWon = 0;
@@ -175,18 +172,23 @@ TEST_F(GameSceneFixture, AnUnreadableSaveIsKeptAsideAndTheGameStartsFromTheDefau
     EXPECT_TRUE(reread.hasKey("save.bad"));
 }
 
-TEST_F(GameSceneFixture, ASaveThatWouldNotReadBackIsNotWritten) {
+// Loading reads only the ids and flags of the stored levels, so a value of the catalogue that JSON
+// cannot hold (written as null) costs the player nothing.
+TEST_F(GameSceneFixture, ACatalogueValueJsonCannotHoldDoesNotCostTheSave) {
     bootGame();
-    LoadManager::instance->currentMoney = 250;
-    LoadManager::instance->SaveGame();
-    const std::string good = prefs().getString("save");
     LoadManager::instance->levels[0]->planeDistances = std::numeric_limits<float>::quiet_NaN();
+    LoadManager::instance->levels[0]->completed = true;
     LoadManager::instance->currentMoney = 999;
     eng::LogCapture capture;
     LoadManager::instance->SaveGame();
-    EXPECT_TRUE(capture.containsError("progress: not saved, the save would not read back"));
-    EXPECT_EQ(prefs().getString("save"), good);
-    EXPECT_EQ(storedSave().currentMoney, 250);
+    EXPECT_FALSE(capture.containsError("progress"));
+    const eng::JsonValue stored = eng::JsonValue::parse(eng::PreferencesStore(folder.dataFolder()).getString("save"));
+    EXPECT_TRUE(stored["levels"][0]["planeDistances"].is_null());
+    quitAndRelaunch();
+    bootGame();
+    EXPECT_EQ(LoadManager::instance->currentMoney, 999);
+    EXPECT_TRUE(LoadManager::instance->levels[0]->completed);
+    EXPECT_EQ(GameManager::instance->currentLevel->levelId, 1);
 }
 
 TEST_F(GameSceneFixture, SaveAndBonusCounterReachTheDiskInOneCommit) {
