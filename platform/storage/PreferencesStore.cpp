@@ -75,15 +75,24 @@ int PreferencesStore::getInt(std::string_view key, int defaultValue) const {
 
 bool PreferencesStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void PreferencesStore::setString(std::string_view key, std::string value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
+// A value set to what it already holds leaves nothing to write: a save that changed nothing costs
+// no trip to the disk.
+template <class T>
+void PreferencesStore::set(std::string_view key, T value) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else if (const T* held = std::get_if<T>(&found->second); held && *held == value) {
+        return;
+    } else {
+        found->second = std::move(value);
+    }
     dirty_ = true;
 }
 
-void PreferencesStore::setInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
-    dirty_ = true;
-}
+void PreferencesStore::setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+void PreferencesStore::setInt(std::string_view key, int value) { set(key, value); }
 
 void PreferencesStore::deleteKey(std::string_view key) {
     auto found = values_.find(key);

@@ -62,6 +62,8 @@ private:
     using Value = std::variant<std::string, int>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    template <class T>
+    void set(std::string_view key, T value);
     void load();
     // Why the file's text is not a preferences table, or nothing when it is one.
     static std::optional<std::string> parse(const std::string& text, Values& values);
