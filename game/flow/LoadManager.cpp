@@ -171,7 +171,14 @@ void LoadManager::SaveGame() {
     prefs.setString(kSaveKey, eng::Json::write(save));
     // A rewarded bonus taken on the bonus level's own start screen asks for more than the one waiting.
     prefs.setInt(kBonusCounterKey, std::max(bonusCounter, bonusCounterUntilPlayed));
-    prefs.commit();
+    const bool saved = prefs.commit();
+    if (!saved && !saveFailed) {
+        eng::Log::error("progress: not saved, " + prefs.file().string() +
+                        " cannot be written; the game tries again at every save");
+    } else if (saved && saveFailed) {
+        eng::Log::info("progress: saved again");
+    }
+    saveFailed = !saved;
 }
 
 eng::Routine LoadManager::NextLevel() {
