@@ -42,6 +42,15 @@ PreferencesStore& PreferencesStore::current() {
     return *store;
 }
 
+std::string PreferencesStore::readFromDisk(const DataFolder& folder, std::string_view key) {
+    AtomicFile::Contents contents = AtomicFile::read(folder.path(fileName));
+    Values values;
+    if (contents.status != AtomicFile::Contents::Status::Read || parse(contents.bytes, values)) return {};
+    auto found = values.find(key);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
+}
+
 void PreferencesStore::load() {
     AtomicFile::Contents contents = AtomicFile::read(file_);
     if (contents.status == AtomicFile::Contents::Status::Missing) return;

@@ -122,4 +122,16 @@ TEST_F(AutoplayTest, AnEarnedBonusLevelIsOfferedAgainAfterAQuitAtItsStartScreen)
     EXPECT_EQ(prefs().getInt("bonuscounter", -1), 0) << "the bonus played is used up";
 }
 
+// The summary's saved figures come from the disk: when no save gets there, it says so and fails.
+TEST_F(AutoplayTest, TheSummaryReportsWhatReachedTheDiskNotWhatTheGameHolds) {
+    store(Save{});
+    std::filesystem::create_directory(folder / "prefs.json.tmp");  // every commit's first step fails
+    EXPECT_EQ(play(1), 1);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" won "), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::regex_search(lines[1], std::regex(R"(saved levelCount 0 )"))) << lines[1];
+    EXPECT_NE(lines[2].find("autoplay: the saved levelCount 0 disagrees"), std::string::npos) << lines[2];
+    EXPECT_EQ(LoadManager::instance->levelCount, 1) << "the game itself holds the win";
+}
+
 }  // namespace

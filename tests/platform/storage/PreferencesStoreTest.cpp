@@ -77,6 +77,22 @@ TEST_F(PreferencesStoreTest, ValuesSetToWhatTheyHoldLeaveNothingToCommit) {
     EXPECT_EQ(open().getInt("bonuscounter"), 3);
 }
 
+// A check of what was saved reads the file, never a store's memory, and leaves a damaged file alone.
+TEST_F(PreferencesStoreTest, ReadingFromDiskSeesOnlyWhatWasCommitted) {
+    PreferencesStore prefs = open();
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "save"), "");
+    prefs.setString("save", "committed");
+    prefs.setInt("bonuscounter", 4);
+    ASSERT_TRUE(prefs.commit());
+    prefs.setString("save", "in memory only");
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "save"), "committed");
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "bonuscounter"), "") << "not a text value";
+
+    std::filesystem::resize_file(prefsFile(), 5);
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "save"), "");
+    EXPECT_TRUE(std::filesystem::exists(prefsFile()));
+}
+
 TEST_F(PreferencesStoreTest, ACrashBetweenWritingAndRenamingKeepsTheOldValuesWhole) {
     PreferencesStore prefs = open();
     prefs.setString("save", "old progress");
