@@ -30,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"
 #include "game/pickups/DropBox.h"
 #include "game/pickups/KeyDrop.h"
@@ -732,7 +733,9 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
         playFrames += r.frames;
     }
     Save saved;
-    const bool readable = static_cast<bool>(eng::Json::read(eng::PreferencesStore::current().getString("save"), saved));
+    // What reached the disk, not what the game holds in memory: a save that failed shows here.
+    const std::string stored = eng::PreferencesStore::readFromDisk(eng::DataFolder::current(), "save");
+    const bool readable = static_cast<bool>(eng::Json::read(stored, saved));
     const int before = bot.results().empty() ? saved.levelCount : bot.results().front().level - 1;
     auto owned = [](const std::vector<bool>& flags) { return std::count(flags.begin(), flags.end(), true); };
     out << "total  levels " << bot.results().size() << "  won " << won << "  lost " << lost << "  kills " << kills

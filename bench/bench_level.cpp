@@ -1,5 +1,5 @@
 // The start of a level, headless: building the whole game scene with the level set up, and the
-// reload that NextLevel does between levels.
+// reload that NextLevel does between levels; and what one save of the progress costs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/storage/DataFolder.h"
+
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -62,6 +64,25 @@ void BM_NextLevelReload(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NextLevelReload)->Unit(benchmark::kMillisecond);
+
+// One SaveGame of a player well into the game, the whole built-in catalogue in it: the save's text
+// built, committed with the other preferences and flushed to disk in the data folder.
+void BM_SaveGame(benchmark::State& state) {
+    Run run;
+    run.engine->scenes().loadSceneNow(content::tuning::kGameScene);
+    run.engine->step();
+    LoadManager& progress = *LoadManager::instance;
+    for (size_t i = 0; i < progress.levels.size() / 2; ++i) progress.levels[i]->completed = true;
+    const std::uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        progress.currentMoney += 1;
+        progress.SaveGame();
+    }
+    state.counters["levels"] = static_cast<double>(progress.levels.size());
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::allocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/IconTemplates.h"
+#include "content/ui/SaveNoticeBuilder.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/endlevel/EndLevelScreens.h"
 #include "content/ui/unlockpath/UnlockPathBuilder.h"
@@ -36,7 +37,8 @@ UIManager* buildUi() {
     ui->targetUI = targetIconTemplate();
     ui->victorySkull = victorySkullTemplate();
 
-    // Drawn in this order: the HUD under the start screen, the screens over both.
+    // Drawn in this order: the HUD under the start screen, the screens over both, the notice of a
+    // save that failed over everything.
     buildHud(*ui, *root);
     buildCounters(*ui, *root);
     buildStartScreen(*ui, *root);
@@ -44,6 +46,7 @@ UIManager* buildUi() {
     buildEndLevelScreens(*ui, *root);
     buildShop(*ui, *root);
     buildChest(*ui, *root);
+    buildSaveNotice(*root);
     return ui;
 }
 

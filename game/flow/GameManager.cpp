@@ -95,10 +95,12 @@ void GameManager::InitializeLevel(std::shared_ptr<Level> sellectedLevel) {
     if (progress.bonusCounter < progress.bonusPerMission) {
         currentLevel = std::move(sellectedLevel);
     } else {
+        // The disk keeps the counter that earned this bonus until the level is played (StartGame): a
+        // player who closes the game on this start screen is offered the bonus again.
+        progress.bonusCounterUntilPlayed = progress.bonusCounter;
         progress.bonusCounter = 0;
         currentLevel = std::make_shared<Level>();
         currentLevel->levelType = Level::LevelType::BonusAirdrop;
-        progress.SaveGame();
     }
 
     switch (currentLevel->levelType) {
@@ -132,6 +134,9 @@ void GameManager::StartGame() {
     if (UIManager::instance) UIManager::instance->ShowGame();
     levelMoney = 0;
     gameStarted = true;
+    // The earned bonus level is used up now that it is played. The cleared counter goes to disk with
+    // the level's next save (a key shot, the victory at the latest), so a quit before it loses nothing.
+    if (LoadManager::instance) LoadManager::instance->bonusCounterUntilPlayed = 0;
     startRoutine(LevelCycle());
     startRoutine(KeySpawn());
     const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;

@@ -121,6 +121,7 @@ void LoadManager::LoadSave() {
     eng::PreferencesStore& prefs = eng::PreferencesStore::current();
     bonusCounter = prefs.getInt(kBonusCounterKey, 0);
     if (!limits.bonusCounter.holds(bonusCounter)) takeWithin(kBonusCounterKey, bonusCounter, limits.bonusCounter, {});
+    bonusCounterUntilPlayed = 0;
 
     bool restored = false;
     if (prefs.hasKey(kSaveKey)) {
@@ -140,7 +141,7 @@ void LoadManager::LoadSave() {
             keyPassedLevel = save.keyPassedLevel;
             levelCount = save.levelCount;
             bringStoredIntoRange(mends);
-            for (const Level& stored : save.levels) {
+            for (const SavedLevel& stored : save.levels) {
                 auto same = std::find_if(levels.begin(), levels.end(),
                                          [&](const auto& level) { return level->levelId == stored.levelId; });
                 if (same != levels.end()) (*same)->completed = stored.completed;
@@ -202,20 +203,20 @@ void LoadManager::SaveGame() {
     save.unlockedTheme = unlockedTheme;
     save.isUsedRewardedBonus = isUsedRewardedBonus;
     save.levels.reserve(levels.size());
-    for (const auto& level : levels) save.levels.push_back(*level);
+    for (const auto& level : levels) save.levels.push_back(SavedLevel{level->levelId, level->completed, level});
 
-    const std::string text = eng::Json::write(save);
-    // A save that would not read back would cost the player everything at the next start.
-    Save check;
-    if (eng::JsonResult read = eng::Json::read(text, check); !read) {
-        eng::Log::error("progress: not saved, the save would not read back (" + read.message() +
-                        "); the stored progress is kept");
-        return;
-    }
     eng::PreferencesStore& prefs = eng::PreferencesStore::current();
-    prefs.setString(kSaveKey, text);
-    prefs.setInt(kBonusCounterKey, bonusCounter);
-    prefs.commit();
+    prefs.setString(kSaveKey, eng::Json::write(save));
+    // A rewarded bonus taken on the bonus level's own start screen asks for more than the one waiting.
+    prefs.setInt(kBonusCounterKey, std::max(bonusCounter, bonusCounterUntilPlayed));
+    const bool saved = prefs.commit();
+    if (!saved && !saveFailed) {
+        eng::Log::error("progress: not saved, " + prefs.file().string() +
+                        " cannot be written; the game tries again at every save");
+    } else if (saved && saveFailed) {
+        eng::Log::info("progress: saved again");
+    }
+    saveFailed = !saved;
 }
 
 eng::Routine LoadManager::NextLevel() {

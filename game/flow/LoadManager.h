@@ -55,6 +55,12 @@ public:
 
     // Coins in or out: the purse stays within limits.currentMoney, whatever is paid or spent.
     void AddMoney(std::int64_t amount);
+    // The counter that earned the bonus level set up now, stored in place of bonusCounter until that
+    // level is played; 0 when no bonus level waits on the start screen.
+    std::int32_t bonusCounterUntilPlayed = 0;
+    // The last save did not reach the disk (a full disk, a folder that cannot be written); the next
+    // save tries again, and the screens tell the player meanwhile.
+    bool saveFailed = false;
 
     // Reads the stored progress, then chooses and sets up the level.
     void LoadSave();

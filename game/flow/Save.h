@@ -1,13 +1,40 @@
 // game/flow/Save: the stored progress, kept as JSON text under the preference "save".
-// Owns copies of LoadManager's saved fields and of the whole catalogue, keys in field order.
+// Owns copies of LoadManager's saved fields and the stored form of the catalogue, keys in field order.
 // Built by LoadManager::SaveGame and read back by LoadManager::LoadSave.
-// Of the stored levels only levelId and completed are used on loading; askUnlockIndex is always 0.
+// Of the stored levels only levelId and completed are read back; askUnlockIndex is always 0.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/flow/Level.h"
+
+// One level of the stored list. A save writes the catalogue's own level, every key of it, without
+// copying it; loading reads back only the two fields the choice of the next level uses.
+struct SavedLevel {
+    std::int32_t levelId = 0;
+    bool completed = false;
+    std::shared_ptr<const Level> level;  // the catalogue's level, when saving
+};
+
+template <>
+struct eng::JsonCodec<SavedLevel> {
+    static JsonValue write(const SavedLevel& saved) {
+        if (saved.level) return JsonCodec<Level>::write(*saved.level);
+        Level level;
+        level.levelId = saved.levelId;
+        level.completed = saved.completed;
+        return JsonCodec<Level>::write(level);
+    }
+    static JsonResult read(const JsonValue& in, SavedLevel& saved) {
+        if (!in.is_object()) return detail::jsonWrongType("an object", in);
+        detail::JsonFieldReader reader{in, {}};
+        reader("levelId", saved.levelId);
+        reader("completed", saved.completed);
+        return reader.result;
+    }
+};
 
 struct Save {
     std::int32_t currentMoney = 0;
@@ -22,7 +49,7 @@ struct Save {
     std::vector<bool> unlockedGun;
     std::vector<bool> unlockedTheme;
     bool isUsedRewardedBonus = false;
-    std::vector<Level> levels;
+    std::vector<SavedLevel> levels;
 
     template <class V>
     void fields(V& v) {

@@ -33,7 +33,7 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The rename is only durable once the folder's entry is on disk too.
+// A new name is only durable once the folder's entry is on disk too.
 void syncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -73,12 +73,16 @@ bool AtomicFile::write(const std::filesystem::path& file, std::string_view bytes
         return false;
     }
     if (afterTempWritten && !afterTempWritten()) return false;
+    struct stat existing {};
+    const bool replacing = ::lstat(file.c_str(), &existing) == 0;
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         logWriteFailure(file, "rename", lastError());
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(file.parent_path());
+    // A replacement whose rename a power cut undoes leaves the previous whole file, so it costs no
+    // second flush; a first write must not vanish altogether, so its folder is flushed too.
+    if (!replacing) syncFolder(file.parent_path());
     return true;
 }
 

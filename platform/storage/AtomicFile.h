@@ -1,5 +1,6 @@
 // platform/storage/AtomicFile: whole-file reads and crash-safe whole-file replacement.
-// Owns nothing between calls; each write goes to "<file>.tmp", is synced, then renamed over the file.
+// Owns nothing between calls; each write goes to "<file>.tmp", is synced, then renamed over the file
+// (the folder is synced too when the file is new).
 // Called on the main thread by the preferences store and the object serializer when they commit.
 // Does not know what the bytes mean; a damaged file is judged by its reader, which may move it aside.
 #pragma once

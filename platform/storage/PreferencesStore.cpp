@@ -42,6 +42,15 @@ PreferencesStore& PreferencesStore::current() {
     return *store;
 }
 
+std::string PreferencesStore::readFromDisk(const DataFolder& folder, std::string_view key) {
+    AtomicFile::Contents contents = AtomicFile::read(folder.path(fileName));
+    Values values;
+    if (contents.status != AtomicFile::Contents::Status::Read || parse(contents.bytes, values)) return {};
+    auto found = values.find(key);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
+}
+
 void PreferencesStore::load() {
     AtomicFile::Contents contents = AtomicFile::read(file_);
     if (contents.status == AtomicFile::Contents::Status::Missing) return;
@@ -75,15 +84,24 @@ int PreferencesStore::getInt(std::string_view key, int defaultValue) const {
 
 bool PreferencesStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void PreferencesStore::setString(std::string_view key, std::string value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
+// A value set to what it already holds leaves nothing to write: a save that changed nothing costs
+// no trip to the disk.
+template <class T>
+void PreferencesStore::set(std::string_view key, T value) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else if (const T* held = std::get_if<T>(&found->second); held && *held == value) {
+        return;
+    } else {
+        found->second = std::move(value);
+    }
     dirty_ = true;
 }
 
-void PreferencesStore::setInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
-    dirty_ = true;
-}
+void PreferencesStore::setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+void PreferencesStore::setInt(std::string_view key, int value) { set(key, value); }
 
 void PreferencesStore::deleteKey(std::string_view key) {
     auto found = values_.find(key);

@@ -37,6 +37,11 @@ public:
     // other's stale values on commit.
     static PreferencesStore& current();
 
+    // The text under `key` in the folder's prefs.json as the disk holds it now, whatever any store
+    // keeps in memory: for checks of what was really saved. Empty when the file, the key or the text
+    // is not there; a damaged file is left where it is.
+    static std::string readFromDisk(const DataFolder& folder, std::string_view key);
+
     // A key holding the other kind of value reads as the default, as on a phone.
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     int getInt(std::string_view key, int defaultValue = 0) const;
@@ -62,6 +67,8 @@ private:
     using Value = std::variant<std::string, int>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    template <class T>
+    void set(std::string_view key, T value);
     void load();
     // Why the file's text is not a preferences table, or nothing when it is one.
     static std::optional<std::string> parse(const std::string& text, Values& values);

@@ -135,4 +135,38 @@ TEST_F(AutoplayTest, TheBotsRecordedInputPlayedBackWithoutItEndsWhereTheBotDid) 
     EXPECT_EQ(storedSave().levelCount, 1) << "the replay won the level the bot won";
 }
 
+// One won mission short of the bonus: the bot wins it, the claim leads to the bonus level's start
+// screen, and the program ends there. Started again, it offers the bonus level and the bot plays it.
+TEST_F(AutoplayTest, AnEarnedBonusLevelIsOfferedAgainAfterAQuitAtItsStartScreen) {
+    Save save;
+    save.levelCount = 3;
+    store(save, 3);
+    ASSERT_EQ(play(1), 0);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(" Survive "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" won "), std::string::npos) << lines[0];
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->currentLevel->levelType, Level::LevelType::BonusAirdrop);
+
+    quitAndRelaunch();
+    lines.clear();
+    ASSERT_EQ(play(1), 0);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"(^level +5 +BonusAirdrop +won )"))) << lines[0];
+    EXPECT_EQ(storedSave().levelCount, 5);
+    EXPECT_EQ(prefs().getInt("bonuscounter", -1), 0) << "the bonus played is used up";
+}
+
+// The summary's saved figures come from the disk: when no save gets there, it says so and fails.
+TEST_F(AutoplayTest, TheSummaryReportsWhatReachedTheDiskNotWhatTheGameHolds) {
+    store(Save{});
+    std::filesystem::create_directory(folder / "prefs.json.tmp");  // every commit's first step fails
+    EXPECT_EQ(play(1), 1);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" won "), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::regex_search(lines[1], std::regex(R"(saved levelCount 0 )"))) << lines[1];
+    EXPECT_NE(lines[2].find("autoplay: the saved levelCount 0 disagrees"), std::string::npos) << lines[2];
+    EXPECT_EQ(LoadManager::instance->levelCount, 1) << "the game itself holds the win";
+}
+
 }  // namespace

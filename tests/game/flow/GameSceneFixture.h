@@ -72,6 +72,17 @@ protected:
         step(2);
     }
 
+    // The program stops between two frames, without any screen finishing: what it had not written to
+    // disk is gone. A new engine and stand-ins start on the same data folder, the scene not yet loaded.
+    void quitAndRelaunch() {
+        TearDown();
+        // The preferences are read from the file again, as a new process would read them.
+        eng::DataFolder::setCurrent(elsewhere.dataFolder());
+        eng::PreferencesStore::current();
+        eng::DataFolder::setCurrent(folder.dataFolder());
+        SetUp();
+    }
+
     eng::PreferencesStore& prefs() { return eng::PreferencesStore::current(); }
 
     Save storedSave() {
@@ -87,6 +98,7 @@ protected:
     }
 
     eng::test::TempFolder folder;
+    eng::test::TempFolder elsewhere;
     std::unique_ptr<eng::RecordingSdk> sdk;
     std::unique_ptr<eng::Engine> engine;
 };

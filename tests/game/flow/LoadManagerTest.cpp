@@ -20,10 +20,7 @@ std::vector<bool> flagsSet(size_t count, std::initializer_list<size_t> set) {
 Save savedWithLevels(int count, int completedUpTo) {
     Save save;
     for (int id = 0; id < count; ++id) {
-        Level level;
-        level.levelId = id;
-        level.completed = id < completedUpTo;
-        save.levels.push_back(level);
+        save.levels.push_back(SavedLevel{id, id < completedUpTo, nullptr});
     }
     return save;
 }
@@ -45,7 +42,7 @@ TEST_F(GameSceneFixture, FreshInstallSavesTheDefaultsAndPlaysTheFirstLevel) {
     EXPECT_EQ(save.unlockedTheme, flagsSet(9, {0, 6, 7, 8}));
     EXPECT_FALSE(save.isUsedRewardedBonus);
     ASSERT_EQ(save.levels.size(), LoadManager::instance->levels.size());
-    for (const Level& level : save.levels) EXPECT_FALSE(level.completed);
+    for (const SavedLevel& level : save.levels) EXPECT_FALSE(level.completed);
     EXPECT_EQ(GameManager::instance->currentLevel->levelId, 0);
     EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::Survive);
 }
@@ -111,7 +108,7 @@ TEST_F(GameSceneFixture, EveryLevelWonReplaysOneAtRandomClearedInMemoryOnly) {
     int stillWon = 0;
     for (const auto& level : LoadManager::instance->levels) stillWon += level->completed ? 1 : 0;
     EXPECT_EQ(stillWon, 2);
-    for (const Level& level : storedSave().levels) EXPECT_TRUE(level.completed);
+    for (const SavedLevel& level : storedSave().levels) EXPECT_TRUE(level.completed);
     reload();
     EXPECT_FALSE(GameManager::instance->currentLevel->completed);
     stillWon = 0;
@@ -123,34 +120,40 @@ struct BonusCase {
     const char* name;
     int bonusCounter;
     LevelType expected;
-    int counterAfter;
 };
 const BonusCase kBonusCases[] = {
-    {"below the pace plays the chosen level", 3, LevelType::Survive, 3},
-    {"at the pace plays the bonus level", 4, LevelType::BonusAirdrop, 0},
-    {"the rewarded bonus plays the bonus level", 100, LevelType::BonusAirdrop, 0},
+    {"below the pace plays the chosen level", 3, LevelType::Survive},
+    {"at the pace plays the bonus level", 4, LevelType::BonusAirdrop},
+    {"the rewarded bonus plays the bonus level", 100, LevelType::BonusAirdrop},
 };
 
-TEST_F(GameSceneFixture, TheBonusRuleReplacesTheChosenLevelOnceTheCounterReachesThePace) {
+// The earned bonus is used up when it is played, not when it is set up behind the start screen: a
+// save there (a purchase in the shop) keeps it on disk, a player who quits there gets it again, and one
+// who plays it gets the chosen level next.
+TEST_F(GameSceneFixture, TheBonusRuleReplacesTheChosenLevelUntilTheBonusLevelIsPlayed) {
     for (const BonusCase& c : kBonusCases) {
         SCOPED_TRACE(c.name);
-        engine.reset();
-        eng::test::TempFolder fresh;
-        eng::DataFolder::setCurrent(fresh.dataFolder());
-        engine = std::make_unique<eng::Engine>();
-        content::registerScenes(*engine);
+        quitAndRelaunch();
+        prefs().deleteAll();
         store(Save{}, c.bonusCounter);
         bootGame();
+        const bool bonus = c.expected == LevelType::BonusAirdrop;
         EXPECT_EQ(GameManager::instance->currentLevel->levelType, c.expected);
-        EXPECT_EQ(LoadManager::instance->bonusCounter, c.counterAfter);
-        EXPECT_EQ(prefs().getInt("bonuscounter", -1), c.counterAfter);
-        if (c.expected == LevelType::BonusAirdrop) {
-            EXPECT_FALSE(GameManager::instance->currentLevel->requiredKills.has_value());
-            reload();
-            EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::Survive);
-            EXPECT_EQ(GameManager::instance->currentLevel->levelId, 0);
-        }
-        engine.reset();
+        EXPECT_EQ(LoadManager::instance->bonusCounter, bonus ? 0 : c.bonusCounter);
+        if (!bonus) continue;
+        EXPECT_FALSE(GameManager::instance->currentLevel->requiredKills.has_value());
+        LoadManager::instance->SaveGame();
+        EXPECT_EQ(eng::PreferencesStore(folder.dataFolder()).getInt("bonuscounter", -1), c.bonusCounter);
+
+        quitAndRelaunch();
+        bootGame();
+        EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::BonusAirdrop);
+        GameManager::instance->StartGame();
+        LoadManager::instance->SaveGame();
+        EXPECT_EQ(eng::PreferencesStore(folder.dataFolder()).getInt("bonuscounter", -1), 0);
+        reload();
+        EXPECT_EQ(GameManager::instance->currentLevel->levelType, LevelType::Survive);
+        EXPECT_EQ(GameManager::instance->currentLevel->levelId, 0);
     }
 }
 
@@ -169,18 +172,23 @@ TEST_F(GameSceneFixture, AnUnreadableSaveIsKeptAsideAndTheGameStartsFromTheDefau
     EXPECT_TRUE(reread.hasKey("save.bad"));
 }
 
-TEST_F(GameSceneFixture, ASaveThatWouldNotReadBackIsNotWritten) {
+// Loading reads only the ids and flags of the stored levels, so a value of the catalogue that JSON
+// cannot hold (written as null) costs the player nothing.
+TEST_F(GameSceneFixture, ACatalogueValueJsonCannotHoldDoesNotCostTheSave) {
     bootGame();
-    LoadManager::instance->currentMoney = 250;
-    LoadManager::instance->SaveGame();
-    const std::string good = prefs().getString("save");
     LoadManager::instance->levels[0]->planeDistances = std::numeric_limits<float>::quiet_NaN();
+    LoadManager::instance->levels[0]->completed = true;
     LoadManager::instance->currentMoney = 999;
     eng::LogCapture capture;
     LoadManager::instance->SaveGame();
-    EXPECT_TRUE(capture.containsError("progress: not saved, the save would not read back"));
-    EXPECT_EQ(prefs().getString("save"), good);
-    EXPECT_EQ(storedSave().currentMoney, 250);
+    EXPECT_FALSE(capture.containsError("progress"));
+    const eng::JsonValue stored = eng::JsonValue::parse(eng::PreferencesStore(folder.dataFolder()).getString("save"));
+    EXPECT_TRUE(stored["levels"][0]["planeDistances"].is_null());
+    quitAndRelaunch();
+    bootGame();
+    EXPECT_EQ(LoadManager::instance->currentMoney, 999);
+    EXPECT_TRUE(LoadManager::instance->levels[0]->completed);
+    EXPECT_EQ(GameManager::instance->currentLevel->levelId, 1);
 }
 
 TEST_F(GameSceneFixture, SaveAndBonusCounterReachTheDiskInOneCommit) {

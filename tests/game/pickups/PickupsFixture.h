@@ -13,10 +13,7 @@
 #include "game/flow/Save.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferencesStore.h"
 #include "tests/game/flow/GameSceneFixture.h"
-#include "tests/platform/storage/TempFolder.h"
 
 namespace test {
 
@@ -53,23 +50,15 @@ protected:
         SetUp();
     }
 
-    // The program stops between two frames, without any screen finishing: what it had not written to
-    // disk is gone. Then it starts again on the same data folder and sets up the level.
+    // The program stops without warning, starts again on the same data folder and sets up the level.
     void endProcessAndRestart() {
-        TearDown();
-        // The preferences are read from the file again, as a new process would read them.
-        eng::DataFolder::setCurrent(elsewhere.dataFolder());
-        eng::PreferencesStore::current();
-        eng::DataFolder::setCurrent(folder.dataFolder());
-        SetUp();
+        quitAndRelaunch();
         bootGame();
     }
 
     // Analytics calls and app events of this name, in the order they were made.
     std::vector<eng::AnalyticsRecord> analytics(std::string_view name) const { return named(sdk->analytics.records, name); }
     std::vector<eng::AnalyticsRecord> appEvents(std::string_view name) const { return named(sdk->social.records, name); }
-
-    eng::test::TempFolder elsewhere;
 
 private:
     static std::vector<eng::AnalyticsRecord> named(const std::vector<eng::AnalyticsRecord>& records, std::string_view name) {

@@ -54,6 +54,45 @@ TEST_F(PreferencesStoreTest, NothingReachesTheDiskBeforeACommit) {
     EXPECT_FALSE(std::filesystem::exists(prefsFile()));
 }
 
+// A save that changed nothing costs no write; one changed value, of either kind, brings the write back.
+TEST_F(PreferencesStoreTest, ValuesSetToWhatTheyHoldLeaveNothingToCommit) {
+    PreferencesStore prefs = open();
+    prefs.setString("save", "progress");
+    prefs.setInt("bonuscounter", 2);
+    ASSERT_TRUE(prefs.commit());
+    int writes = 0;
+    prefs.setCommitHook([&] { ++writes; return true; });
+    prefs.setString("save", "progress");
+    prefs.setInt("bonuscounter", 2);
+    EXPECT_FALSE(prefs.hasUncommittedChanges());
+    EXPECT_TRUE(prefs.commit());
+    EXPECT_EQ(writes, 0);
+
+    prefs.setString("bonuscounter", "2");  // the same digits as text are another value
+    EXPECT_TRUE(prefs.hasUncommittedChanges());
+    prefs.setString("bonuscounter", "");
+    prefs.setInt("bonuscounter", 3);
+    EXPECT_TRUE(prefs.commit());
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(open().getInt("bonuscounter"), 3);
+}
+
+// A check of what was saved reads the file, never a store's memory, and leaves a damaged file alone.
+TEST_F(PreferencesStoreTest, ReadingFromDiskSeesOnlyWhatWasCommitted) {
+    PreferencesStore prefs = open();
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "save"), "");
+    prefs.setString("save", "committed");
+    prefs.setInt("bonuscounter", 4);
+    ASSERT_TRUE(prefs.commit());
+    prefs.setString("save", "in memory only");
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "save"), "committed");
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "bonuscounter"), "") << "not a text value";
+
+    std::filesystem::resize_file(prefsFile(), 5);
+    EXPECT_EQ(PreferencesStore::readFromDisk(folder.dataFolder(), "save"), "");
+    EXPECT_TRUE(std::filesystem::exists(prefsFile()));
+}
+
 TEST_F(PreferencesStoreTest, ACrashBetweenWritingAndRenamingKeepsTheOldValuesWhole) {
     PreferencesStore prefs = open();
     prefs.setString("save", "old progress");
