@@ -1,8 +1,10 @@
 #include "content/ui/UiBuilder.h"
 
 #include "content/battle/BattleTemplates.h"
+#include "content/ui/BossBannerBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/IconTemplates.h"
+#include "content/ui/PauseBuilder.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/endlevel/EndLevelScreens.h"
 #include "content/ui/unlockpath/UnlockPathBuilder.h"
@@ -38,12 +40,14 @@ UIManager* buildUi() {
 
     // Drawn in this order: the HUD under the start screen, the screens over both.
     buildHud(*ui, *root);
+    buildBossBanner(*ui, *root);
     buildCounters(*ui, *root);
     buildStartScreen(*ui, *root);
     buildUnlockPath(*ui, *root);
     buildEndLevelScreens(*ui, *root);
     buildShop(*ui, *root);
     buildChest(*ui, *root);
+    buildPause(*ui, *root);
     return ui;
 }
 
