@@ -44,8 +44,9 @@ void buildLoaderScene() {
     scaler->referenceResolution = {1080.0f, 2340.0f};
     scaler->matchWidthOrHeight = 0.0f;
     namespace ui = content::ui;
-    ui::label("Title", canvasObject, {ui::anchor::centre, {0.0f, 380.0f}, {1000.0f, 240.0f}}, "DECK GUN", 190, Palette::yellow);
-    ui::label("Tagline", canvasObject, {ui::anchor::centre, {0.0f, 200.0f}, {1000.0f, 90.0f}}, "Man the gun. Hold the sea.", 58);
+    // The title in two lines, stacked like a stencil on a crate.
+    ui::label("Title", canvasObject, {ui::anchor::centre, {0.0f, 470.0f}, {1000.0f, 480.0f}}, "DECK\nGUN", 200, Palette::yellow);
+    ui::label("Tagline", canvasObject, {ui::anchor::centre, {0.0f, 150.0f}, {1000.0f, 90.0f}}, "Man the gun. Hold the sea.", 58);
     ui::label("Loading", canvasObject, {ui::anchor::bottom, {0.0f, kBarHeight + 90.0f}, {720.0f, 80.0f}}, "Loading...", 52);
     panel("LoadbarBack", canvasObject, kBarSize + glm::vec2(12.0f), Palette::navy);
     eng::UIImage* bar = panel("Loadbar", canvasObject, kBarSize, Palette::yellow);

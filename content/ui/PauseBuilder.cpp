@@ -43,10 +43,9 @@ void buildPause(UIManager& ui, eng::GameObject& root) {
     eng::GameObject* screen = fill("PauseScreen", holder);
     backdrop(screen, 0.55f);
     label("Title", screen, {anchor::centre, {0.0f, 380.0f}, {900.0f, 180.0f}}, "PAUSED", 130, P::yellow);
-    eng::Button* resume = button("Resume", screen, {anchor::centre, {0.0f, 120.0f}, kBigButton}, kit.buttonGreen, "RESUME", 64, [owner] {
+    button("Resume", screen, {anchor::centre, {0.0f, 120.0f}, kBigButton}, kit.buttonGreen, "RESUME", 64, [owner] {
         if (owner) owner->OnClickResume();
     });
-    iconOn(resume, kit.play, 70.0f, {-150.0f, 4.0f});
     eng::Button* sound = button("Sound", screen, {anchor::centre, {0.0f, -110.0f}, {170.0f, 170.0f}}, kit.buttonBlue, "", 0, [owner] {
         if (owner) owner->OnClickSound();
     });

@@ -139,7 +139,8 @@ void buildPlayHint(UIManager& ui, eng::GameObject* screen) {
 // How to play, on the first level only: a fingertip that drags to and fro, and the two rules.
 void buildFirstRunHint(eng::GameObject* screen) {
     const SpriteKit& kit = SpriteKit::get();
-    eng::GameObject* holder = node("FirstRunHint", screen, {anchor::centre, {0.0f, 160.0f}, {860.0f, 360.0f}});
+    // In the open sky between the mission title and the shop button, clear of the crosshair.
+    eng::GameObject* holder = node("FirstRunHint", screen, {anchor::centre, {0.0f, 620.0f}, {860.0f, 360.0f}});
     UIFirstRunHint* hint = holder->addComponent<UIFirstRunHint>();
     eng::UIImage* panel = picture("Panel", holder, {anchor::centre, {0.0f, 0.0f}, {860.0f, 360.0f}}, kit.panelDark,
                                   glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
