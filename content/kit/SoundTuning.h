@@ -9,14 +9,14 @@
 namespace content::tuning::sound {
 
 // The music sits under the effects: shots and blasts must cut through it.
-inline constexpr float kMusicVolume = 0.42f;
+inline constexpr float kMusicVolume = 0.35f;
 // One track fades out under the next over this long.
 inline constexpr float kMusicFadeSeconds = 1.2f;
 // After a level ends the music holds off while the victory or defeat jingle plays.
 inline constexpr float kMusicRestAfterEnd = 2.5f;
 
 // Each enemy's blast, the tick of a round striking a part, the boss's horn and its fall.
-inline constexpr float kKillBlastVolume = 0.8f;
+inline constexpr float kKillBlastVolume = 0.7f;
 inline constexpr float kHitTickVolume = 0.55f;
 inline constexpr float kBossHornVolume = 0.9f;
 inline constexpr float kBossDownVolume = 1.0f;
