@@ -18,8 +18,8 @@ namespace {
 namespace P = Palette;
 namespace S = content::tuning::sound;
 
-// Over the sky, between the boss's bar and the crosshair.
-constexpr Place kBanner{anchor::centre, {0.0f, 560.0f}, {900.0f, 190.0f}};
+// Over the sky, under the target icons and the bars, above the crosshair.
+constexpr Place kBanner{anchor::centre, {0.0f, 200.0f}, {900.0f, 190.0f}};
 constexpr float kPopSeconds = 0.3f;
 constexpr float kHoldSeconds = 1.8f;
 
