@@ -131,16 +131,30 @@ eng::AudioClip makeGunShot() {
     return s.finish("gunShot", 0.75f);
 }
 
+// Sparks and snaps scattered over a blast's first moments, fading as they go.
+struct Crackle {
+    int count;
+    float within;      // seconds from the start in which they fall
+    float level;
+    float fadeBy;      // a spark at `at` seconds has level x (fadeBy - at)
+    float cutoffHz;
+    std::uint32_t scatterSeed, firstSeed;
+};
+
+void crackle(Score& s, const Crackle& c) {
+    Noise scatter(c.scatterSeed);
+    for (int i = 0; i < c.count; ++i) {
+        const float at = (scatter.next() * 0.5f + 0.5f) * c.within;
+        s.noise(at, 0.03f, c.level * (c.fadeBy - at), 0.006f, c.cutoffHz, c.firstSeed + static_cast<std::uint32_t>(i));
+    }
+}
+
 eng::AudioClip makeExplosion() {
     Score s(1.8f);
     s.noise(0, 1.8f, 1.0f, 0.45f, 600, 21);
     s.noise(0, 1.8f, 1.2f, 0.7f, 180, 22);
     s.tone(0, 1.2f, {60, 28, Wave::Sine, 0.9f, 0.004f, 0.35f});
-    Noise scatter(23);
-    for (int i = 0; i < 24; ++i) {
-        const float at = (scatter.next() * 0.5f + 0.5f) * 0.8f;
-        s.noise(at, 0.03f, 0.5f * (1.0f - at), 0.006f, 6000, 100 + static_cast<std::uint32_t>(i));
-    }
+    crackle(s, {24, 0.8f, 0.5f, 1.0f, 6000, 23, 100});
     return s.finish("explosion", 0.85f);
 }
 
@@ -254,11 +268,7 @@ eng::AudioClip makeKillBlast() {
     s.noise(0, 1.2f, 1.0f, 0.3f, 900, 71);
     s.noise(0, 1.2f, 1.1f, 0.45f, 200, 72);
     s.tone(0, 0.9f, {75, 30, Wave::Sine, 1.0f, 0.003f, 0.25f});
-    Noise scatter(73);
-    for (int i = 0; i < 14; ++i) {
-        const float at = (scatter.next() * 0.5f + 0.5f) * 0.5f;
-        s.noise(at, 0.03f, 0.45f * (1.0f - at), 0.006f, 7000, 200 + static_cast<std::uint32_t>(i));
-    }
+    crackle(s, {14, 0.5f, 0.45f, 1.0f, 7000, 73, 200});
     return s.finish("killBlast", 0.8f);
 }
 
@@ -277,11 +287,7 @@ eng::AudioClip makeBossDown() {
     s.noise(0, 2.6f, 1.3f, 1.0f, 150, 82);
     s.tone(0, 1.8f, {55, 24, Wave::Sine, 1.2f, 0.003f, 0.6f});
     s.noise(0.35f, 2.0f, 0.7f, 0.5f, 400, 83);
-    Noise scatter(84);
-    for (int i = 0; i < 30; ++i) {
-        const float at = (scatter.next() * 0.5f + 0.5f) * 1.4f;
-        s.noise(at, 0.03f, 0.5f * (1.5f - at), 0.006f, 6500, 300 + static_cast<std::uint32_t>(i));
-    }
+    crackle(s, {30, 1.4f, 0.5f, 1.5f, 6500, 84, 300});
     for (const int n : {72, 76, 79, 84}) s.tone(0.9f, 1.6f, {noteHz(n), noteHz(n), Wave::Square, 0.08f, 0.05f, 0.8f});
     return s.finish("bossDown", 0.88f);
 }
