@@ -11,6 +11,8 @@ namespace content::tuning {
 // Scenes, by the names the loader and the restart load them.
 inline constexpr const char* kLoaderScene = "Loading";
 inline constexpr const char* kGameScene = "Game";
+// The loading bar: the load itself fills this much of it, the second before the game shows the rest.
+inline constexpr float kLoadbarLoadShare = 0.35f;
 inline constexpr const char* kToonScene = "GameToony";
 
 // The player looks toward world -x, where the enemies come from: the ship's forward is turned there.

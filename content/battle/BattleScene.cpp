@@ -3,6 +3,8 @@
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/GunRig.h"
+#include "content/battle/BattleTuning.h"
+#include "game/flow/CameraShake.h"
 #include "game/flow/GameManager.h"
 #include "game/weapon/Gun.h"
 #include "platform/core/Layers.h"
@@ -12,6 +14,22 @@
 #include "ui/UIManager.h"
 
 namespace content::battle {
+namespace {
+
+namespace T = content::tuning::battle;
+
+void buildCameraShake() {
+    CameraShake* shake = eng::GameObject::create("CameraShake")->addComponent<CameraShake>();
+    shake->blastRange = T::kBlastShakeRange;
+    shake->blastDegrees = T::kBlastShakeDegrees;
+    shake->blastSeconds = T::kBlastShakeSeconds;
+    shake->bossDegrees = T::kBossShakeDegrees;
+    shake->bossSeconds = T::kBossShakeSeconds;
+    shake->swingsPerSecond = T::kShakeSwingsPerSecond;
+    shake->offsetPerDegree = T::kShakeOffsetPerDegree;
+}
+
+}  // namespace
 
 void equipGameScene(GameManager& game, UIManager* ui) {
     setUpLayers();
@@ -20,6 +38,7 @@ void equipGameScene(GameManager& game, UIManager* ui) {
     eng::GameObject::create("ObjectPool")->addComponent<eng::ObjectPool>(poolEntries());
     game.bulletPrefab = playerBullet();
     game.fallOffParticle = fallOffParticle();
+    buildCameraShake();
 
     eng::Transform* mount = nullptr;
     for (const eng::Ref<eng::GameObject>& model : game.goGuns) {

@@ -6,10 +6,14 @@
 #include "content/battle/BattleTuning.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
+#include "content/kit/SoundKit.h"
+#include "content/kit/SoundTuning.h"
 #include "content/kit/SpriteKit.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
+#include "game/flow/ShakeOnBlast.h"
 #include "game/weapon/Bullet.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/Layers.h"
@@ -99,19 +103,29 @@ eng::ParticleSystem* addBurst(eng::GameObject* object, const Burst& burst) {
     return particles;
 }
 
+// A sound that plays each time its object wakes: a pooled effect's bang, a marker's tick.
+void soundOnWake(eng::GameObject* object, const eng::AudioClip& clip, float volume) {
+    auto* source = object->addComponent<eng::AudioSource>();
+    source->clip = clip;
+    source->playOnAwake = true;
+    source->setVolume(volume);
+}
+
+eng::GameObject* marker(const char* name, const eng::Sprite& sprite, glm::vec2 size, const glm::vec4& color, glm::vec2 at) {
+    eng::GameObject* root = eng::GameObject::create(name);
+    auto* rect = root->addComponent<eng::RectTransform>();
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    auto* image = root->addComponent<eng::UIImage>();
+    image->sprite = sprite;
+    image->color = color;
+    image->preserveAspect = true;
+    return root;
+}
+
 eng::Template overlayMarker(const char* name, const eng::Sprite& sprite, glm::vec2 size, const glm::vec4& color,
                             glm::vec2 at = glm::vec2(0.0f)) {
-    return eng::Template(name, [=]() {
-        eng::GameObject* root = eng::GameObject::create(name);
-        auto* rect = root->addComponent<eng::RectTransform>();
-        rect->setSizeDelta(size);
-        rect->setAnchoredPosition(at);
-        auto* image = root->addComponent<eng::UIImage>();
-        image->sprite = sprite;
-        image->color = color;
-        image->preserveAspect = true;
-        return root;
-    });
+    return eng::Template(name, [=]() { return marker(name, sprite, size, color, at); });
 }
 
 }  // namespace
@@ -173,6 +187,8 @@ const eng::Template& bigExplosion() {
                          {T::kBigExplosionSizeMax, T::kBigExplosionSizeMax * 1.6f}, {P::darkGrey, P::grey}, -0.1f})
             ->stopAction = eng::StopAction::None;
         root->getComponent<eng::ParticleSystem>()->duration = T::kBigExplosionSeconds;
+        soundOnWake(root, SoundKit::get().killBlast, content::tuning::sound::kKillBlastVolume);
+        root->addComponent<ShakeOnBlast>();
         return root;
     });
     return source;
@@ -198,8 +214,11 @@ const eng::Template& fallOffParticle() {
 }
 
 const eng::Template& hitMarker() {
-    static const eng::Template source =
-        overlayMarker("HitMarker", SpriteKit::get().hitMarker, T::kHitMarkerSize, P::white);
+    static const eng::Template source("HitMarker", [] {
+        eng::GameObject* root = marker("HitMarker", SpriteKit::get().hitMarker, T::kHitMarkerSize, P::white, glm::vec2(0.0f));
+        soundOnWake(root, SoundKit::get().hitTick, content::tuning::sound::kHitTickVolume);
+        return root;
+    });
     return source;
 }
 

@@ -88,3 +88,16 @@ inline constexpr float kCaseLifetime = 0.6f;
 inline constexpr float kCaseSpeed = 3.5f;
 
 }  // namespace content::tuning::battle
+
+namespace content::tuning::battle {
+
+// The camera's jolt when something blows up near the ship, and when the boss falls.
+inline constexpr float kBlastShakeRange = 70.0f;
+inline constexpr float kBlastShakeDegrees = 1.4f;
+inline constexpr float kBlastShakeSeconds = 0.35f;
+inline constexpr float kBossShakeDegrees = 3.0f;
+inline constexpr float kBossShakeSeconds = 1.1f;
+inline constexpr float kShakeSwingsPerSecond = 15.0f;
+inline constexpr float kShakeOffsetPerDegree = 0.05f;
+
+}  // namespace content::tuning::battle

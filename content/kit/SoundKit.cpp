@@ -1,5 +1,7 @@
 #include "content/kit/SoundKit.h"
 
+#include "content/kit/MusicScore.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -129,16 +131,30 @@ eng::AudioClip makeGunShot() {
     return s.finish("gunShot", 0.75f);
 }
 
+// Sparks and snaps scattered over a blast's first moments, fading as they go.
+struct Crackle {
+    int count;
+    float within;      // seconds from the start in which they fall
+    float level;
+    float fadeBy;      // a spark at `at` seconds has level x (fadeBy - at)
+    float cutoffHz;
+    std::uint32_t scatterSeed, firstSeed;
+};
+
+void crackle(Score& s, const Crackle& c) {
+    Noise scatter(c.scatterSeed);
+    for (int i = 0; i < c.count; ++i) {
+        const float at = (scatter.next() * 0.5f + 0.5f) * c.within;
+        s.noise(at, 0.03f, c.level * (c.fadeBy - at), 0.006f, c.cutoffHz, c.firstSeed + static_cast<std::uint32_t>(i));
+    }
+}
+
 eng::AudioClip makeExplosion() {
     Score s(1.8f);
     s.noise(0, 1.8f, 1.0f, 0.45f, 600, 21);
     s.noise(0, 1.8f, 1.2f, 0.7f, 180, 22);
     s.tone(0, 1.2f, {60, 28, Wave::Sine, 0.9f, 0.004f, 0.35f});
-    Noise scatter(23);
-    for (int i = 0; i < 24; ++i) {
-        const float at = (scatter.next() * 0.5f + 0.5f) * 0.8f;
-        s.noise(at, 0.03f, 0.5f * (1.0f - at), 0.006f, 6000, 100 + static_cast<std::uint32_t>(i));
-    }
+    crackle(s, {24, 0.8f, 0.5f, 1.0f, 6000, 23, 100});
     return s.finish("explosion", 0.85f);
 }
 
@@ -239,6 +255,43 @@ eng::AudioClip makeChestOpen() {
     return s.finish("chestOpen", 0.7f);
 }
 
+eng::AudioClip makeHitTick() {
+    Score s(0.07f);
+    s.tone(0, 0.06f, {3100, 2300, Wave::Triangle, 1.0f, 0.0005f, 0.012f});
+    s.noise(0, 0.02f, 0.5f, 0.004f, 9000, 61);
+    return s.finish("hitTick", 0.5f);
+}
+
+// Shorter than the death's smoke, which takes its source with it when it goes back to the pool.
+eng::AudioClip makeKillBlast() {
+    Score s(1.2f);
+    s.noise(0, 1.2f, 1.0f, 0.3f, 900, 71);
+    s.noise(0, 1.2f, 1.1f, 0.45f, 200, 72);
+    s.tone(0, 0.9f, {75, 30, Wave::Sine, 1.0f, 0.003f, 0.25f});
+    crackle(s, {14, 0.5f, 0.45f, 1.0f, 7000, 73, 200});
+    return s.finish("killBlast", 0.8f);
+}
+
+eng::AudioClip makeBossHorn() {
+    Score s(1.6f);
+    for (const int n : {45, 57}) {
+        s.tone(0, 0.7f, {noteHz(n), noteHz(n), Wave::Saw, 0.35f, 0.04f, 0.9f, 5.0f, 0.006f});
+        s.tone(0.75f, 0.85f, {noteHz(n - 1), noteHz(n - 1), Wave::Saw, 0.35f, 0.04f, 0.9f, 5.0f, 0.006f});
+    }
+    return s.finish("bossHorn", 0.75f);
+}
+
+eng::AudioClip makeBossDown() {
+    Score s(2.6f);
+    s.noise(0, 2.6f, 1.0f, 0.7f, 700, 81);
+    s.noise(0, 2.6f, 1.3f, 1.0f, 150, 82);
+    s.tone(0, 1.8f, {55, 24, Wave::Sine, 1.2f, 0.003f, 0.6f});
+    s.noise(0.35f, 2.0f, 0.7f, 0.5f, 400, 83);
+    crackle(s, {30, 1.4f, 0.5f, 1.5f, 6500, 84, 300});
+    for (const int n : {72, 76, 79, 84}) s.tone(0.9f, 1.6f, {noteHz(n), noteHz(n), Wave::Square, 0.08f, 0.05f, 0.8f});
+    return s.finish("bossDown", 0.88f);
+}
+
 }  // namespace
 
 const SoundKit& SoundKit::get() {
@@ -257,10 +310,19 @@ SoundKit::SoundKit()
       claim(makeClaim()),
       select(makeSelect()),
       unlock(makeUnlock()),
-      chestOpen(makeChestOpen()) {}
+      chestOpen(makeChestOpen()),
+      hitTick(makeHitTick()),
+      killBlast(makeKillBlast()),
+      bossHorn(makeBossHorn()),
+      bossDown(makeBossDown()),
+      menuMusic(renderLoop(tuning::sound::kMenuMusic)),
+      battleMusic(renderLoop(tuning::sound::kBattleMusic)) {}
 
 std::vector<eng::AudioClip> SoundKit::all() const {
-    return {gunShot, explosion, startJingle, victoryJingle, defeatSting, coin, click, claim, select, unlock, chestOpen};
+    return {gunShot, explosion, startJingle, victoryJingle, defeatSting, coin,      click,
+            claim,   select,    unlock,      chestOpen,     hitTick,     killBlast, bossHorn, bossDown};
 }
+
+std::vector<eng::AudioClip> SoundKit::loops() const { return {menuMusic, battleMusic}; }
 
 }  // namespace content

@@ -18,8 +18,10 @@ public:
     SoundKit(const SoundKit&) = delete;
     SoundKit& operator=(const SoundKit&) = delete;
 
-    // Every clip, for the tests.
+    // Every one-shot, for the tests.
     std::vector<eng::AudioClip> all() const;
+    // The music tracks, which loop.
+    std::vector<eng::AudioClip> loops() const;
 
     eng::AudioClip gunShot;        // one shot of the deck gun: a crack over a low thump
     eng::AudioClip explosion;      // a long rumble with crackle
@@ -32,6 +34,12 @@ public:
     eng::AudioClip select;         // a short blip: the shop's roulette steps
     eng::AudioClip unlock;         // a sparkling run upward: something new is owned
     eng::AudioClip chestOpen;      // a creak, then a sparkle
+    eng::AudioClip hitTick;        // a short metallic tick: a round strikes a part
+    eng::AudioClip killBlast;      // an enemy blows up: a bang that dies away with its smoke
+    eng::AudioClip bossHorn;       // a low two-note horn: the boss comes in
+    eng::AudioClip bossDown;       // a huge, long blast and a bright chord: the boss falls
+    eng::AudioClip menuMusic;      // the start screen, the shop and the screens after a level; loops
+    eng::AudioClip battleMusic;    // the level being played; loops
 
 private:
     SoundKit();

@@ -258,6 +258,21 @@ SpriteKit::SpriteKit() : atlas_(1024, 1024) {
         icon(p, (disc({64, 50}, 46) & box({0, 0}, {128, 50})) | line({22, 50}, {60, 94}, 4) |
                     line({106, 50}, {68, 94}, 4) | disc({64, 90}, 8) | box({56, 96}, {72, 120}, 5));
     });
+    // The HUD's own ship: white on a navy badge, so it reads over the pale deck and the dark sea alike.
+    shipBadge = atlas_.add(128, 128, [](VectorPainter& p) {
+        p.fill(disc({64, 64}, 62), kShadow);
+        p.fill(disc({64, 62}, 58), Palette::navy);
+        p.fill(disc({64, 62}, 58) - disc({64, 62}, 52), kWhite);
+        p.fill(shape({{20, 70}, {108, 70}, {94, 92}, {34, 92}}) | box({46, 50}, {78, 72}, 4) |
+                   line({62, 26}, {62, 52}, 6) | line({78, 60}, {100, 52}, 6),
+               kWhite);
+    });
+    pause = atlas_.add(128, 128, [](VectorPainter& p) { icon(p, box({34, 26}, {56, 102}, 6) | box({72, 26}, {94, 102}, 6)); });
+    // A fingertip on the glass: the first level's how-to-play.
+    finger = atlas_.add(128, 128, [](VectorPainter& p) {
+        icon(p, box({46, 14}, {74, 78}, 14) | box({40, 56}, {100, 118}, 20) | box({74, 48}, {92, 80}, 9) |
+                    box({90, 56}, {106, 86}, 8));
+    });
     // Last: the one large sprite starts the last row rather than a tall row in the middle.
     rays = atlas_.add(224, 224, [](VectorPainter& p) {
         const V c{112, 112};
@@ -295,6 +310,8 @@ std::vector<std::pair<std::string, eng::Sprite>> SpriteKit::all() const {
         {"kamikazeIcon", kamikazeIcon}, {"helicopterIcon", helicopterIcon},
         {"airshipIcon", airshipIcon},   {"boatIcon", boatIcon},
         {"towerIcon", towerIcon},       {"parachuteIcon", parachuteIcon},
+        {"shipBadge", shipBadge},       {"pause", pause},
+        {"finger", finger},
     };
 }
 

@@ -43,6 +43,7 @@ public:
     // The enemies as their target icons show them.
     eng::Sprite fighterIcon, bomberIcon, kamikazeIcon, helicopterIcon, airshipIcon, boatIcon, towerIcon,
         parachuteIcon;
+    eng::Sprite shipBadge, pause, finger;  // the HUD's ship, the pause button, the first level's fingertip
 };
 
 }  // namespace content

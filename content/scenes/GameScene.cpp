@@ -5,6 +5,7 @@
 #include "content/battle/BattleScene.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
+#include "content/kit/SoundTuning.h"
 #include "content/levels/DefaultLevels.h"
 #include "content/enemies/AttackerTemplate.h"
 #include "content/levels/EnemyTable.h"
@@ -78,7 +79,7 @@ void buildSun() {
     light->color = Palette::sunlight;
 }
 
-// The two sources the level's sounds play on, one for the gun and one for the jingles.
+// The two sources the level's sounds play on, one for the gun and one for the jingles, and the music.
 void buildSound() {
     eng::GameObject* holder = eng::GameObject::create("SoundManager");
     SoundManager* sound = holder->addComponent<SoundManager>();
@@ -90,6 +91,11 @@ void buildSound() {
     sound->startSound = kit.startJingle;
     sound->GameOverSound = kit.defeatSting;
     sound->Victory = kit.victoryJingle;
+    sound->menuMusic = kit.menuMusic;
+    sound->battleMusic = kit.battleMusic;
+    sound->musicVolume = tuning::sound::kMusicVolume;
+    sound->musicFadeSeconds = tuning::sound::kMusicFadeSeconds;
+    sound->musicRestAfterEnd = tuning::sound::kMusicRestAfterEnd;
 }
 
 // The level chosen at every load while it lives: what a designer asked to try.

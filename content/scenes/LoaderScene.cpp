@@ -2,8 +2,10 @@
 
 #include "content/GameTuning.h"
 #include "content/kit/Palette.h"
+#include "content/ui/UiKit.h"
 #include "game/flow/GameLoad.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +40,14 @@ void buildLoaderScene() {
     eng::GameObject* canvasObject = eng::GameObject::create("Canvas");
     canvasObject->addComponent<eng::RectTransform>();
     canvasObject->addComponent<eng::Canvas>();
+    eng::CanvasScaler* scaler = canvasObject->addComponent<eng::CanvasScaler>();
+    scaler->referenceResolution = {1080.0f, 2340.0f};
+    scaler->matchWidthOrHeight = 0.0f;
+    namespace ui = content::ui;
+    // The title in two lines, stacked like a stencil on a crate.
+    ui::label("Title", canvasObject, {ui::anchor::centre, {0.0f, 470.0f}, {1000.0f, 480.0f}}, "DECK\nGUN", 200, Palette::yellow);
+    ui::label("Tagline", canvasObject, {ui::anchor::centre, {0.0f, 150.0f}, {1000.0f, 90.0f}}, "Man the gun. Hold the sea.", 58);
+    ui::label("Loading", canvasObject, {ui::anchor::bottom, {0.0f, kBarHeight + 90.0f}, {720.0f, 80.0f}}, "Loading...", 52);
     panel("LoadbarBack", canvasObject, kBarSize + glm::vec2(12.0f), Palette::navy);
     eng::UIImage* bar = panel("Loadbar", canvasObject, kBarSize, Palette::yellow);
     bar->type = eng::UIImage::Type::Filled;
@@ -47,6 +57,7 @@ void buildLoaderScene() {
     loader->gameScene = tuning::kGameScene;
     loader->toonScene = tuning::kToonScene;
     loader->loadbar = bar;
+    loader->loadbarLoadShare = tuning::kLoadbarLoadShare;
 }
 
 }  // namespace content

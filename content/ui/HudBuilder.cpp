@@ -141,7 +141,7 @@ void buildEnergyBar(UIManager& ui, eng::GameObject* hud) {
     const SpriteKit& kit = SpriteKit::get();
     eng::GameObject* energy = node("EnergyBar", hud, {anchor::bottom, {0.0f, bannerClearance() + kEnergyBarLift}, {kBarSize.x + 120.0f, kEnergyBarHeight}});
     ui.health = bar(energy, {anchor::centre, {50.0f, 0.0f}, kBarSize}, P::lime);
-    picture("ShipIcon", energy, {anchor::left, {60.0f, 0.0f}, {110.0f, 110.0f}}, kit.boatIcon, P::white);
+    picture("ShipIcon", energy, {anchor::left, {60.0f, 0.0f}, {120.0f, 120.0f}}, kit.shipBadge, P::white);
     ui.goEnergyBar = energy;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tweens.h"
+#include "ui/UIFirstRunHint.h"
 #include "ui/UIManager.h"
 #include "ui/shop/UIShop.h"
 
@@ -135,6 +136,28 @@ void buildPlayHint(UIManager& ui, eng::GameObject* screen) {
     ui.goDrag2Play = hint;
 }
 
+// How to play, on the first level only: a fingertip that drags to and fro, and the two rules.
+void buildFirstRunHint(eng::GameObject* screen) {
+    const SpriteKit& kit = SpriteKit::get();
+    // In the open sky between the mission title and the shop button, clear of the crosshair.
+    eng::GameObject* holder = node("FirstRunHint", screen, {anchor::centre, {0.0f, 620.0f}, {860.0f, 360.0f}});
+    UIFirstRunHint* hint = holder->addComponent<UIFirstRunHint>();
+    eng::UIImage* panel = picture("Panel", holder, {anchor::centre, {0.0f, 0.0f}, {860.0f, 360.0f}}, kit.panelDark,
+                                  glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    panel->type = eng::UIImage::Type::Sliced;
+    eng::GameObject* inside = &panel->gameObject();
+    label("Title", inside, {anchor::top, {0.0f, -56.0f}, {800.0f, 80.0f}}, "HOW TO PLAY", 58, P::yellow);
+    eng::UIImage* finger = picture("Finger", inside, {anchor::left, {150.0f, -40.0f}, {150.0f, 150.0f}}, kit.finger);
+    eng::Transform& t = finger->transform();
+    eng::Tweens::localMoveX(t, t.localPosition().x + 90.0f, 0.7f).setEase(eng::Ease::InOutQuad).setLoops(-1, eng::LoopType::Yoyo);
+    eng::Text* drag = label("Drag", inside, {anchor::right, {-240.0f, 0.0f}, {440.0f, 80.0f}}, "Drag to aim", 56);
+    drag->setAlignment(eng::Text::Alignment::MiddleLeft);
+    eng::Text* hold = label("Hold", inside, {anchor::right, {-240.0f, -90.0f}, {440.0f, 80.0f}}, "Hold to fire", 56);
+    hold->setAlignment(eng::Text::Alignment::MiddleLeft);
+    inside->setActive(false);
+    hint->panel = inside;
+}
+
 }  // namespace
 
 void buildStartScreen(UIManager& ui, eng::GameObject& root) {
@@ -144,6 +167,7 @@ void buildStartScreen(UIManager& ui, eng::GameObject& root) {
     buildShopButton(ui, screen);
     buildBonusButton(ui, screen);
     buildPlayHint(ui, screen);
+    buildFirstRunHint(screen);
 }
 
 }  // namespace content::ui

@@ -1,8 +1,10 @@
 #include "content/ui/UiBuilder.h"
 
 #include "content/battle/BattleTemplates.h"
+#include "content/ui/BossBannerBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/IconTemplates.h"
+#include "content/ui/PauseBuilder.h"
 #include "content/ui/SaveNoticeBuilder.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/endlevel/EndLevelScreens.h"
@@ -40,12 +42,14 @@ UIManager* buildUi() {
     // Drawn in this order: the HUD under the start screen, the screens over both, the notice of a
     // save that failed over everything.
     buildHud(*ui, *root);
+    buildBossBanner(*ui, *root);
     buildCounters(*ui, *root);
     buildStartScreen(*ui, *root);
     buildUnlockPath(*ui, *root);
     buildEndLevelScreens(*ui, *root);
     buildShop(*ui, *root);
     buildChest(*ui, *root);
+    buildPause(*ui, *root);
     buildSaveNotice(*root);
     return ui;
 }

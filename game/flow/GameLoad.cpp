@@ -1,10 +1,12 @@
 #include "game/flow/GameLoad.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
 #include "services/facades/RemoteConfig.h"
 
 namespace {
@@ -34,9 +36,18 @@ eng::Routine GameLoad::loadGame() {
     for (;;) {
         const float progress = load->progress();
         eng::Log::info(progressText(progress));
-        if (loadbar) loadbar->fillAmount = progress;
+        if (loadbar) loadbar->fillAmount = std::min(progress / kShownAt, 1.0f) * loadbarLoadShare;
         if (progress >= kShownAt) {
             eng::Log::info("loaded");
+            if (loadbar) {
+                eng::Ref<eng::UIImage> bar = loadbar;
+                eng::Tweens::to(&bar->gameObject(), [bar] { return bar ? bar->fillAmount : 1.0f; },
+                                [bar](float fill) {
+                                    if (bar) bar->fillAmount = fill;
+                                },
+                                1.0f, static_cast<float>(kHoldSeconds))
+                    .setEase(eng::Ease::Linear);
+            }
             co_await eng::waitSeconds(kHoldSeconds);
             load->allowSceneActivation = true;
             co_return;

@@ -1,7 +1,8 @@
 // game/flow/GameLoad: the loader scene's one component: brings up the game scene behind a loading bar.
 // Owns the choice between the normal and the toon-style game scene (remote flag "isToony").
 // Before its first frame it sets 60 frames per second and starts loadGame; the game scene replaces
-// the loader 1 s after the load reaches 0.9. What the game scene holds is content/'s.
+// the loader 1 s after the load reaches 0.9. The bar runs over the whole wait: the load fills its
+// first share, the last second the rest, so it never rests. What the game scene holds is content/'s.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ public:
     std::string gameScene;
     std::string toonScene;
     eng::Ref<eng::UIImage> loadbar;
+    float loadbarLoadShare = 0.9f;  // how much of the bar the load itself fills; the hold fills the rest
 
 protected:
     void start() override;

@@ -8,6 +8,7 @@
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GamePause.h"
 #include "game/flow/LoadManager.h"
 #include "game/weapon/Gun.h"
 #include "platform/canvas/RectTransform.h"
@@ -47,6 +48,11 @@ void GameManager::AimingUpdate() {
     FollowShipWithVictoryRig();
     UIManager* ui = UIManager::instance.get();
     if (ui && ui->shop && ui->shop->activeInHierarchy()) return;
+    // Paused, the turret holds still and the gun holds its fire.
+    if (GamePause::isPaused()) {
+        shot = false;
+        return;
+    }
 
     const float factor = eng::Time::deltaTime() * smooth;
     if (targetPoint) {

@@ -10,6 +10,8 @@ namespace eng {
 namespace {
 
 constexpr size_t kKeptPlays = 4096;
+// The music's voices are grouped under this address, which no source has.
+constexpr char kMusicOwner = 0;
 
 long long currentFrame() { return Engine::running() ? Time::frameCount() : -1; }
 
@@ -53,7 +55,7 @@ VoiceId AudioMixer::play(const AudioClip& clip, const void* owner, std::string_v
         id = nextId_++;
         if (nextId_ == 0) nextId_ = 1;
         v = Voice{clip.samples(), clip.sampleCount(), clip.sampleRate(), 0.0, volumeScale, ownerVolume,
-                  muted, loop, true, id, owner};
+                  muted, loop, true, id, owner, 1.0f, 1.0f, 0.0f, false};
     }
     record(clip, ownerName, volumeScale * ownerVolume * (muted ? 0.0f : 1.0f));
     return id;
@@ -101,6 +103,54 @@ int AudioMixer::playingCount(const void* owner) {
     return count;
 }
 
+void AudioMixer::playMusic(const AudioClip& clip, float volume, float fadeSeconds) {
+    if (!clip) return;
+    advanceSilently();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (size_t i = 0; i < voices_.size(); ++i) {
+            Voice& v = voices_[i];
+            if (!v.active || v.owner != &kMusicOwner || v.stopWhenFaded) continue;
+            if (held_[i] == clip) {
+                v.scale = volume;
+                return;
+            }
+            v.fadeTarget = 0;
+            v.fadeSeconds = fadeSeconds;
+            v.stopWhenFaded = true;
+        }
+    }
+    const VoiceId id = play(clip, &kMusicOwner, "Music", volume, 1.0f, false, true);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Voice& v : voices_) {
+        if (v.id != id) continue;
+        v.fade = fadeSeconds > 0 ? 0.0f : 1.0f;
+        v.fadeTarget = 1;
+        v.fadeSeconds = fadeSeconds;
+    }
+}
+
+void AudioMixer::stopMusic(float fadeSeconds) {
+    advanceSilently();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Voice& v : voices_) {
+        if (!v.active || v.owner != &kMusicOwner) continue;
+        v.fadeTarget = 0;
+        v.fadeSeconds = fadeSeconds;
+        v.stopWhenFaded = true;
+        if (fadeSeconds <= 0) v.active = false;
+    }
+}
+
+AudioClip AudioMixer::music() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (size_t i = 0; i < voices_.size(); ++i) {
+        const Voice& v = voices_[i];
+        if (v.active && v.owner == &kMusicOwner && !v.stopWhenFaded) return held_[i];
+    }
+    return {};
+}
+
 void AudioMixer::setListenerVolume(float volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -124,7 +174,17 @@ void AudioMixer::mix(float* out, int frames, int channels, int sampleRate) {
             if (!v.active) continue;
             const float gain = v.muted ? 0.0f : v.scale * v.ownerVolume;
             const double step = static_cast<double>(v.rate) / sampleRate;
+            const float fadeStep = v.fadeSeconds > 0 ? 1.0f / (v.fadeSeconds * static_cast<float>(sampleRate)) : 1.0f;
             for (int i = 0; i < frames; ++i) {
+                // Sample by sample, so a fade is a smooth ramp and never a step.
+                if (v.fade != v.fadeTarget) {
+                    v.fade = v.fade < v.fadeTarget ? std::min(v.fadeTarget, v.fade + fadeStep)
+                                                   : std::max(v.fadeTarget, v.fade - fadeStep);
+                }
+                if (v.stopWhenFaded && v.fade <= 0.0f) {
+                    v.active = false;
+                    break;
+                }
                 if (v.position >= static_cast<double>(v.count)) {
                     if (!v.loop) {
                         v.active = false;
@@ -137,7 +197,7 @@ void AudioMixer::mix(float* out, int frames, int channels, int sampleRate) {
                 const float frac = static_cast<float>(v.position - static_cast<double>(at));
                 const float here = v.samples[at];
                 const float next = at + 1 < v.count ? v.samples[at + 1] : (v.loop ? v.samples[0] : 0.0f);
-                const float sample = (here + (next - here) * frac) * gain;
+                const float sample = (here + (next - here) * frac) * gain * v.fade;
                 float* frame = out + static_cast<size_t>(i) * static_cast<size_t>(channels);
                 for (int c = 0; c < channels; ++c) frame[c] += sample;
                 v.position += step;
@@ -175,6 +235,14 @@ void AudioMixer::advance(Voice& voice, double frames, int rate) {
     }
 }
 
+void AudioMixer::advanceFade(Voice& voice, double seconds) {
+    if (voice.fade == voice.fadeTarget) return;
+    const double step = voice.fadeSeconds > 0 ? seconds / voice.fadeSeconds : 1.0;
+    voice.fade = static_cast<float>(voice.fade < voice.fadeTarget ? std::min<double>(voice.fadeTarget, voice.fade + step)
+                                                                  : std::max<double>(voice.fadeTarget, voice.fade - step));
+    if (voice.stopWhenFaded && voice.fade <= 0.0f) voice.active = false;
+}
+
 void AudioMixer::advanceSilently() {
     if (deviceRunning_ || !Engine::running()) return;
     const double now = Time::unscaledTime();
@@ -187,7 +255,9 @@ void AudioMixer::advanceSilently() {
     if (frames <= 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.active) advance(v, frames, kSilentRate);
+        if (!v.active) continue;
+        advance(v, frames, kSilentRate);
+        advanceFade(v, frames / kSilentRate);
     }
 }
 

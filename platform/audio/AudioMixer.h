@@ -52,6 +52,14 @@ public:
     bool isPlaying(VoiceId voice);
     int playingCount(const void* owner);
 
+    // The music: one looping track at a time, outside every scene, so it plays on across loads.
+    // A new track fades in over `fadeSeconds` while the one before fades out; asking for the track
+    // already playing only sets its volume.
+    void playMusic(const AudioClip& clip, float volume, float fadeSeconds);
+    void stopMusic(float fadeSeconds);
+    // The track playing or fading in; empty when none.
+    AudioClip music() const;
+
     // AudioListener's volume, 0..1, applied to the whole mix.
     void setListenerVolume(float volume);
     float listenerVolume() const;
@@ -76,12 +84,16 @@ private:
         bool muted = false, loop = false, active = false;
         VoiceId id = 0;
         const void* owner = nullptr;
+        // A fade moves `fade` toward `fadeTarget` over fadeSeconds; at 0 a fading-out voice stops.
+        float fade = 1, fadeTarget = 1, fadeSeconds = 0;
+        bool stopWhenFaded = false;
     };
 
     AudioMixer();
     void advanceSilently();
     void record(const AudioClip& clip, std::string_view ownerName, float volume);
     static void advance(Voice& voice, double frames, int rate);
+    static void advanceFade(Voice& voice, double seconds);
 
     mutable std::mutex mutex_;
     std::array<Voice, kVoiceCount> voices_;

@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "Escape", "Enter", "Space", "Backspace", "Tab", "A", "D", "S", "W", "Left", "Right", "Up", "Down",
+    "Escape", "Enter", "Space", "Backspace", "Tab", "A", "D", "S", "W", "Left", "Right", "Up", "Down", "P",
 };
 
 }  // namespace

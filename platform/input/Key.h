@@ -23,6 +23,7 @@ enum class Key {
     Right,
     Up,
     Down,
+    P,
     Count,  // not a key: the size of per-key tables
 };
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Rotation.h"
 #include "platform/core/Screen.h"
 #include "platform/render/RenderRegistry.h"
 
@@ -35,7 +36,11 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 }
 
 glm::mat4 Camera::glViewMatrix() const {
-    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * worldToCameraMatrix();
+    const glm::mat4 flip = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    if (shakeOffset == glm::vec3(0.0f) && shakeEulerDegrees == glm::vec3(0.0f)) return flip * worldToCameraMatrix();
+    const glm::quat nudge = Rotation::fromEuler(shakeEulerDegrees);
+    const glm::mat4 unshake = glm::translate(glm::mat4_cast(glm::conjugate(nudge)), -shakeOffset);
+    return flip * unshake * worldToCameraMatrix();
 }
 
 glm::mat4 Camera::glProjectionMatrix() const {

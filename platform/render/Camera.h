@@ -32,6 +32,10 @@ public:
     std::uint32_t cullingMask = Layers::kAll;
     ClearFlags clearFlags = ClearFlags::Sky;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // A nudge of the picture only, in the camera's own axes: what is drawn shakes, while aiming, the
+    // overlay's markers and every conversion keep the steady view.
+    glm::vec3 shakeOffset{0.0f};         // world units
+    glm::vec3 shakeEulerDegrees{0.0f};
 
     // The enabled camera tagged "MainCamera"; null when there is none.
     static Camera* main();
@@ -48,7 +52,7 @@ public:
     float aspect() const;
     // The world as the camera sees it: x right, y up, z forward (left-handed, no scale).
     glm::mat4 worldToCameraMatrix() const;
-    // What GL needs: the view with z flipped, and the projection onto clip space.
+    // What GL needs: the view (shaken, if it is) with z flipped, and the projection onto clip space.
     glm::mat4 glViewMatrix() const;
     glm::mat4 glProjectionMatrix() const;
 

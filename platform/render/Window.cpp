@@ -79,6 +79,7 @@ std::optional<Key> keyOf(SDL_Scancode code) {
         case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_S: return Key::S;
         case SDL_SCANCODE_W: return Key::W;
+        case SDL_SCANCODE_P: return Key::P;
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_UP: return Key::Up;

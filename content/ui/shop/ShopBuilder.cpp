@@ -66,6 +66,7 @@ const Page kPages[] = {
 };
 
 const char* const kGunNames[] = {"DECK GUN", "TWIN", "QUAD", "GATLING", "HEAVY", "TRIPLE"};
+const char* const kSkinNames[] = {"STEEL", "STRIPES", "CAMO", "CHECKERS", "TIGER", "BLAZE", "POLKA", "ROSE", "RAINBOW"};
 const char* const kThemeNames[] = {"CLEAR", "MORNING", "SUNSET", "DUSK", "TROPIC", "CANDY", "CLOUDY", "GOLDEN", "NIGHT"};
 
 // Where a locked look is won, since the shop does not sell it.
@@ -122,7 +123,7 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     shown->preserveAspect = true;
     item->imgSkin = shown;
 
-    const std::string caption = gun ? kGunNames[id % 6] : kind.type == Type::THEME ? kThemeNames[id % 9] : "SKIN " + std::to_string(id + 1);
+    const std::string caption = gun ? kGunNames[id % 6] : kind.type == Type::THEME ? kThemeNames[id % 9] : kSkinNames[id % 9];
     darkLabel("Caption", object, {anchor::bottom, {0.0f, 42.0f}, {size.x - 20.0f, 56.0f}}, caption, gun ? 44 : 38);
 
     eng::UIImage* cover = picture("Locked", object, {anchor::centre, artAt, art + glm::vec2(16.0f)}, kit.panel, kLockTint);
@@ -147,15 +148,17 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     });
 }
 
+// The pages stand in the middle of the panel above the two buy buttons.
+float pagesY() { return (kPanel.y * 0.5f - 40.0f + (-kPanel.y * 0.5f - kPanelLift + bannerClearance() + kBuyButton.y + 30.0f)) * 0.5f; }
+float buyButtonsY() { return -kPanel.y * 0.5f - kPanelLift + bannerClearance() + kBuyButton.y * 0.5f; }
+
 void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, const Sounds& sounds) {
     const SpriteKit& kit = SpriteKit::get();
     const ShopPictures& pictures = ShopPictures::get();
     eng::Ref<UIShop> owner(&shop);
 
     const float tabsY = -kHeaderHeight * 0.5f + kTab.y * 0.5f + 30.0f;
-    // The pages stand in the middle of the panel above the two buy buttons.
-    const float pagesY = (kPanel.y * 0.5f - 40.0f + (-kPanel.y * 0.5f - kPanelLift + bannerClearance() + kBuyButton.y + 30.0f)) * 0.5f;
-    eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, pagesY}, kPageArea});
+    eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, pagesY()}, kPageArea});
     for (int p = 0; p < 3; ++p) {
         const Page& kind = kPages[p];
         const float x = (static_cast<float>(p) - 1.0f) * (kTab.x + 12.0f);
@@ -182,9 +185,13 @@ void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, c
 void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
     const SpriteKit& kit = SpriteKit::get();
     eng::Ref<UIShop> owner(&shop);
-    const float y = -kPanel.y * 0.5f - kPanelLift + bannerClearance() + kBuyButton.y * 0.5f;
+    const float y = buyButtonsY();
 
-    eng::Button* unlock = button("UnlockGun", panel, {anchor::centre, {-kBuyButton.x * 0.5f - 14.0f, y}, kBuyButton}, kit.buttonGreen, "", 0,
+    // A random gun concerns the guns alone: it stands on the guns' page and goes with it; free coins
+    // buy anything, so that button stays under every tab.
+    eng::GameObject* gunsPage = shop.pages.empty() || !shop.pages[0] ? panel : shop.pages[0].get();
+    const float unlockY = gunsPage == panel ? y : y - pagesY();
+    eng::Button* unlock = button("UnlockGun", gunsPage, {anchor::centre, {-kBuyButton.x * 0.5f - 14.0f, unlockY}, kBuyButton}, kit.buttonGreen, "", 0,
                                  [owner] {
                                      if (owner) owner->OnClickUnlockGun();
                                  });

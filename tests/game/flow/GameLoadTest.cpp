@@ -15,6 +15,7 @@ struct LoaderCase {
 };
 
 TEST_F(GameSceneFixture, TheLoaderShowsTheProgressAndBringsUpTheChosenSceneOneSecondAfterNinetyPercent) {
+    const float loadShare = content::tuning::kLoadbarLoadShare;
     const LoaderCase cases[] = {
         {"normal", false, content::tuning::kGameScene},
         {"toon style", true, content::tuning::kToonScene},
@@ -43,9 +44,15 @@ TEST_F(GameSceneFixture, TheLoaderShowsTheProgressAndBringsUpTheChosenSceneOneSe
         EXPECT_TRUE(capture.contains("0.9"));
         ASSERT_FALSE(fills.empty());
         EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
-        EXPECT_FLOAT_EQ(fills.back(), 0.9f);
-        // Held at 0.9 for a second of game time, then the game scene replaces the loader.
-        step(58);
+        // The load fills its share of the bar; the second's hold runs the bar on to the end.
+        EXPECT_FLOAT_EQ(fills.back(), loadShare);
+        step(30);
+        ASSERT_TRUE(bar);
+        EXPECT_GT(bar->fillAmount, loadShare + 0.2f);
+        EXPECT_LT(bar->fillAmount, 0.9f);
+        step(28);
+        EXPECT_GT(bar->fillAmount, 0.95f);
+        // Held for a second of game time, then the game scene replaces the loader.
         EXPECT_EQ(engine->scenes().activeSceneName(), content::tuning::kLoaderScene);
         step(4);
         EXPECT_EQ(engine->scenes().activeSceneName(), c.scene);

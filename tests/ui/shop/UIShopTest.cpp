@@ -122,6 +122,31 @@ TEST_F(UIShopTest, ATabShowsItsPageAloneAndLightsUp) {
     }
 }
 
+// A button that only buys guns stands with the guns; free coins buy anything and stay under every tab.
+TEST_F(UIShopTest, TheRandomGunComesWithTheGunsAndEveryTileHasItsOwnName) {
+    storeProgress(5000, owning({0}));
+    boot();
+    openShop();
+    for (int open : {0, 1, 2}) {
+        SCOPED_TRACE(open);
+        tap(*shop().bntTabs[static_cast<size_t>(open)]);
+        EXPECT_EQ(shop().btnUnlockGun->gameObject().activeInHierarchy(), open == 0);
+        EXPECT_TRUE(shop().btnReward->gameObject().activeInHierarchy());
+    }
+    for (const Type type : {Type::GUN, Type::SKIN, Type::THEME}) {
+        std::vector<std::string> names;
+        for (UIShopItem* item : ui().shop->getComponentsInChildren<UIShopItem>(true)) {
+            if (item->type != type) continue;
+            const eng::Transform* caption = item->transform().find("Caption");
+            ASSERT_NE(caption, nullptr);
+            const std::string name = caption->gameObject().getComponent<eng::Text>()->text();
+            EXPECT_EQ(name.find("SKIN"), std::string::npos) << name;
+            EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+            names.push_back(name);
+        }
+    }
+}
+
 TEST_F(UIShopTest, TheCoinUnlockNeedsTheWholePrice) {
     storeProgress(999, owning({0, 1, 6, 7, 8}));
     boot();
