@@ -16,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "services/NVRManager.h"
 #include "services/RateAdaptor.h"
+#include "ui/UIManager.h"
 
 namespace content::ui {
 namespace {
@@ -84,7 +85,10 @@ bool ratePromptOffered() {
 }
 
 void openRatePrompt() {
-    if (ratePromptOffered()) Nuvoro::NVRManager::instance->rate->ShowAndroidRate();
+    if (!ratePromptOffered()) return;
+    // A screen like the others: the cross-promotion card makes way for it.
+    if (UIManager* screens = UIManager::instance.get()) screens->HideCrossPromo();
+    Nuvoro::NVRManager::instance->rate->ShowAndroidRate();
 }
 
 }  // namespace content::ui

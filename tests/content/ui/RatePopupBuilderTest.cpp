@@ -35,6 +35,7 @@ protected:
         tap(settingsButton("Rate"));
         ASSERT_NE(popup(), nullptr);
         ASSERT_TRUE(popup()->activeInHierarchy());
+        EXPECT_FALSE(sdk->ads.crossPromoVisible) << "the prompt is a screen: the card makes way";
     }
 };
 
@@ -62,12 +63,15 @@ TEST_F(RatePromptTest, AChoiceClosesThePromptForTheRunAndOnlyHighRatingsOpenTheS
         {"two stars", "Star2", {}},
         {"not now", "Close", {}},
     };
+    // A player past the first level: the start screen shows the cross-promotion card too.
+    storeProgress(0, test::owning({0, 6, 7, 8}));
     boot();
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case a new run: the prompt is offered again.
         restartGame();
         sdk->device.urlsAsked.clear();
+        ASSERT_TRUE(sdk->ads.crossPromoVisible);
         openPrompt();
         tap(*findButton(*popup(), c.button));
         EXPECT_EQ(sdk->device.urlsAsked, c.urls);
