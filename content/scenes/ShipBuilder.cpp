@@ -73,6 +73,8 @@ BoatControls* helm(const Looks& looks, eng::GameObject* ship, eng::GameObject* m
     eng::GameObject* wheelObject = child("SteeringWheel", stand, {0.0f, 0.48f, -0.3f}, {0.0f, 90.0f, 0.0f});
     eng::Mesh steering;
     steering.append(wheel(0.42f), at({}, {0.0f, 0.0f, 90.0f}));
+    // The king spoke, painted, stands up when the rudder is amidships: the wheel's turn shows by it.
+    steering.append(MeshKit::box({0.16f, 0.2f, 0.16f}, red), at({0.0f, 0.5f, 0.0f}));
     looks.dress(wheelObject, std::move(steering), looks.paint);
 
     eng::GameObject* post = child("RudderHead", model, tuning::kTillerPost);
