@@ -1,10 +1,7 @@
-#include <memory>
-
 #include "game/flow/GameManager.h"
 #include "game/weapon/BoatControls.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Screen.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
 #include "tests/game/flow/GameSceneFixture.h"
 
@@ -15,9 +12,7 @@ class ShipHelmTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        auto source = std::make_unique<eng::ScriptedInput>();
-        input = source.get();
-        engine->input().setSource(std::move(source));
+        input = &scriptInput();
         bootGame();
         helm = GameManager::instance->gameObject().getComponent<BoatControls>();
         ASSERT_NE(helm, nullptr) << "the ship carries its helm";
