@@ -41,6 +41,16 @@ inline constexpr glm::vec3 kOldVictoryCamera{8.0f, 40.0f, 95.0f};
 inline constexpr glm::vec3 kOldVictoryCameraEuler{31.0f, 187.0f, 0.0f};
 inline constexpr glm::vec3 kLeftWheel{-1.3f, 1.0f, -0.6f};
 inline constexpr glm::vec3 kRightWheel{1.3f, 1.0f, -0.6f};
+// The helm, in the hull model's space (the deck is 3.2 above the keel): the steering stand on the
+// foredeck to the right, where the gun's view shows it; the tiller and the propeller at the stern,
+// where the victory's view from behind shows them.
+inline constexpr glm::vec3 kHelmStand{1.5f, 3.2f, 1.8f};
+inline constexpr glm::vec3 kTillerPost{0.0f, 3.2f, -11.6f};
+inline constexpr glm::vec3 kPropellerHub{0.0f, 1.4f, -13.4f};
+// The wake starts at the stern, just above the sea (a third of the hull's height above the keel, less
+// the sea's 0.2 below the waterline), and widens as it trails away.
+inline constexpr glm::vec3 kWakeStart{0.0f, 0.9f, -13.2f};
+inline constexpr float kWakeLength = 18.0f;
 
 // Aiming, in degrees about the turret's rest direction: x turns (right is positive), y tilts (up is
 // negative: the drag upward lowers the pivot's z). The turn reaches every bearing enemies come from,

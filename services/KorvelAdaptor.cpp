@@ -247,21 +247,29 @@ void KorvelAdaptor::ShowRewarded(RewardedType rewardedType, eng::Ref<eng::Compon
         return;
     }
     showOverlay(titles[0]);
-    RewardedType shown = type;
-    bool started = guarded("showRewardedVideo", [&] {
-        service().showRewardedVideo();
-        timer = GetTimestamp();
-        Logger::Log(KEY, std::string(RewardedTypeName(shown)) + "Rewarded is loaded.");
-        if (const char* event = RewardedEventName(shown)) Gravelin::Event(event, levelCount());
-    });
-    // The screen must not wait for ever: a video that could not start counts as failed.
+    const RewardedType shown = type;
+    const int resultsBefore = resultsDelivered_;
+    const bool started = guarded("showRewardedVideo", [] { service().showRewardedVideo(); });
+    // The screen must not wait for ever: a video that could not start counts as failed, unless the
+    // service gave it a result before it threw.
     if (!started) {
-        showOverlay(titles[1]);
-        RewardedAdResultCallback(KVRewardedAdResult::Failed);
+        if (resultsDelivered_ == resultsBefore) {
+            showOverlay(titles[1]);
+            RewardedAdResultCallback(KVRewardedAdResult::Failed);
+        }
+        return;
+    }
+    // The video has started and its result is on its way: whatever fails from here on is only logged,
+    // so the screen hears one result, the video's own.
+    timer = GetTimestamp();
+    Logger::Log(KEY, std::string(RewardedTypeName(shown)) + "Rewarded is loaded.");
+    if (const char* event = RewardedEventName(shown)) {
+        guarded(event, [&] { Gravelin::Event(event, levelCount()); });
     }
 }
 
 void KorvelAdaptor::RewardedAdResultCallback(KVRewardedAdResult result) {
+    ++resultsDelivered_;
     hideOverlay();
     // Every outcome, failures too, restarts the pause between interstitials.
     timer = GetTimestamp();

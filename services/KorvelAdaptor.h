@@ -83,6 +83,8 @@ private:
     bool guarded(std::string_view operation, Call&& call);
 
     eng::MediationEvents::Subscription subscription_ = 0;
+    // Rewarded results handed on so far: tells a show that threw whether its video already answered.
+    int resultsDelivered_ = 0;
 };
 
 }  // namespace Nuvoro

@@ -29,6 +29,8 @@
 namespace {
 
 constexpr std::int32_t kShopUnlockMoney = 500;
+constexpr bool kShowCrossPromo = true;
+constexpr std::int32_t kCrossPromoLevel = 1;
 // Gun slot 0 is the starting gun; slots 1 to 5 are the ones a coin unlock can win.
 constexpr size_t kFirstUnlockableGun = 1;
 constexpr size_t kLastUnlockableGun = 5;
@@ -71,6 +73,16 @@ void UIManager::ShowStart(bool) {
     SetActive(goShopRemark, progress && progress->currentMoney >= CalculateMinUnlockMoney());
     for (const auto* control : {&goKeys, &goSettings, &goPath, &goShopButton, &goDrag2Play}) SetActive(*control, true);
     if (startButton) startButton->gameObject().setActive(true);
+
+    // The publisher's card of its other games waits on the start screen from the level the remote
+    // settings name; a new player's first start screen is the game's own. Every screen switch hides it.
+    const bool crossPromo = RemoteConfig::GetBool("showCrossPromo", kShowCrossPromo);
+    const std::int32_t crossPromoLevel = RemoteConfig::GetInt("crossPromoLevel", kCrossPromoLevel);
+    if (crossPromo && progress && progress->levelCount >= crossPromoLevel) {
+        ShowCrossPromo();
+    } else {
+        HideCrossPromo();
+    }
 
     const bool bonus = progress && !progress->isUsedRewardedBonus && progress->bonusCounter == 0 && progress->levelCount > 0;
     SetActive(goBonusRewarded, bonus);

@@ -10,6 +10,7 @@
 #include "platform/canvas/UIImage.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "services/SDKManager.h"
 
 namespace content {
 namespace {
@@ -52,6 +53,10 @@ void buildLoaderScene() {
     eng::UIImage* bar = panel("Loadbar", canvasObject, kBarSize, Palette::yellow);
     bar->type = eng::UIImage::Type::Filled;
     bar->fillAmount = 0.0f;
+
+    // The loader is the first scene and is never loaded again: the social and attribution SDKs start
+    // here, once a run.
+    eng::GameObject::create("SDKManager")->addComponent<Nuvoro::SDKManager>();
 
     GameLoad* loader = eng::GameObject::create("GameLoad")->addComponent<GameLoad>();
     loader->gameScene = tuning::kGameScene;

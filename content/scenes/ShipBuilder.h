@@ -1,4 +1,4 @@
-// content/scenes/ShipBuilder: the player's ship: hull, deck gun turret, hand wheels, crosshair,
+// content/scenes/ShipBuilder: the player's ship: hull, deck gun turret, hand wheels, helm, crosshair,
 // the nine gun slots, the camera rig, the wreck and the in-level sea, wired into GameManager.
 // Owns nothing after the build: the objects belong to the scene being built.
 // Called once per build of the game scene; the turret's behaviour is the battle's.

@@ -1,6 +1,7 @@
 #include "content/services/ServiceHub.h"
 
 #include "content/kit/Palette.h"
+#include "content/ui/RatePopupBuilder.h"
 #include "content/ui/UiKit.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
@@ -63,7 +64,7 @@ void buildServiceHub() {
     adaptor->rtBannerLayer = layer;
     hub->ad = adaptor;
 
-    hub->rate = eng::GameObject::create("Rate", &root->transform())->addComponent<Nuvoro::RateAdaptor>();
+    hub->rate = ui::buildRatePrompt(root);
     hub->notification = eng::GameObject::create("Notification", &root->transform())->addComponent<Nuvoro::NotificationAdaptor>();
     hub->ui = overlay(root);
 }

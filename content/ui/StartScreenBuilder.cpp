@@ -2,6 +2,7 @@
 
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
+#include "content/ui/RatePopupBuilder.h"
 #include "content/ui/UiKit.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/Settings.h"
@@ -64,25 +65,34 @@ void buildSettings(UIManager& ui, eng::GameObject* screen) {
     settings->sprSound = {kit.soundOff, kit.soundOn};
 
     // The two switches drop down under the gear while it is open.
-    eng::GameObject* panel = node("Switches", holder, {anchor::centre, {0.0f, -250.0f}, {150.0f, 330.0f}});
-    picture("Back", panel, {anchor::centre, {0.0f, 0.0f}, {150.0f, 330.0f}}, kit.panelDark);
+    eng::GameObject* panel = node("Switches", holder, {anchor::centre, {0.0f, -328.0f}, {150.0f, 486.0f}});
+    picture("Back", panel, {anchor::centre, {0.0f, 0.0f}, {150.0f, 486.0f}}, kit.panelDark);
     eng::Ref<Settings> owner(settings);
-    eng::Button* sound = iconButton("Sound", panel, {anchor::centre, {0.0f, 78.0f}, {120.0f, 120.0f}}, kit.buttonGreen,
+    eng::Button* sound = iconButton("Sound", panel, {anchor::centre, {0.0f, 156.0f}, {120.0f, 120.0f}}, kit.buttonGreen,
                                     kit.soundOn, "", [owner] {
                                         if (owner) owner->ChangeSound();
                                     });
-    eng::Button* haptic = iconButton("Haptic", panel, {anchor::centre, {0.0f, -78.0f}, {120.0f, 120.0f}}, kit.buttonGreen,
+    eng::Button* haptic = iconButton("Haptic", panel, {anchor::centre, {0.0f, 0.0f}, {120.0f, 120.0f}}, kit.buttonGreen,
                                      kit.hapticOn, "", [owner] {
                                          if (owner) owner->ChangeHaptic();
                                      });
     settings->imgSound = sound->gameObject().transform().getChild(0)->gameObject().getComponent<eng::UIImage>();
     settings->hapticButton = haptic->gameObject().transform().getChild(0)->gameObject().getComponent<eng::UIImage>();
+    eng::Ref<eng::GameObject> switches(panel);
+    eng::Button* rate = iconButton("Rate", panel, {anchor::centre, {0.0f, -156.0f}, {120.0f, 120.0f}}, kit.buttonYellow,
+                                   kit.star, "", [switches] {
+                                       if (switches) switches->setActive(false);
+                                       openRatePrompt();
+                                   });
+    eng::Ref<eng::GameObject> rateButton(&rate->gameObject());
     panel->setActive(false);
 
-    eng::Ref<eng::GameObject> switches(panel);
     eng::Button* gear = iconButton("Gear", holder, {anchor::centre, {0.0f, 0.0f}, {140.0f, 140.0f}}, kit.buttonBlue,
-                                   kit.settings, "", [switches] {
-                                       if (switches) switches->setActive(!switches->activeSelf());
+                                   kit.settings, "", [switches, rateButton] {
+                                       if (!switches) return;
+                                       switches->setActive(!switches->activeSelf());
+                                       // The rating prompt goes for the run once it has been closed.
+                                       if (rateButton) rateButton->setActive(ratePromptOffered());
                                    });
     // The gear stays on top of its dropped-down switches.
     gear->gameObject().transform().setAsLastSibling();

@@ -1,6 +1,7 @@
 // platform/sdk/DesktopSocial: the social SDK on the desktop: always ready, app events to the log.
-// Owns the initialised flag and the app id; app events go to the analytics log on "app_event".
-// init reports success at once; the desktop never covers the game, so visibility never changes.
+// Owns the initialised flag, the app id and the game's visibility callback; app events go to the
+// analytics log on "app_event". init reports success at once. The desktop has no screens of its own
+// to cover the game with, but it covers and uncovers it on request, as a phone's login would.
 // Sends nothing anywhere.
 #pragma once
 
@@ -22,11 +23,17 @@ public:
                      const EventParameters& parameters) override;
     const std::string& appId() const override { return appId_; }
 
+    // The SDK's own screens cover (false) or uncover (true) the game; told to the game's callback.
+    void setGameShown(bool shown);
+    bool gameShown() const { return gameShown_; }
+
 private:
     std::shared_ptr<AnalyticsLog> log_;
     std::string appId_;
     bool initialized_ = false;
     int activations_ = 0;
+    bool gameShown_ = true;
+    VisibilityCallback onVisibility_;
 };
 
 }  // namespace eng

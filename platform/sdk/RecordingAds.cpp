@@ -13,6 +13,17 @@ void RecordingAds::init(const std::vector<std::string>& rewardedAdUnits, const s
 }
 
 void RecordingAds::showRewardedVideo(RewardedDone done) {
+    if (answerAtOnce) {
+        const RewardedResult result = *answerAtOnce;
+        try {
+            called("showRewardedVideo");
+        } catch (...) {
+            done(result);
+            throw;
+        }
+        done(result);
+        return;
+    }
     called("showRewardedVideo");
     pending_ = std::move(done);
 }

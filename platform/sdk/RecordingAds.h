@@ -1,9 +1,11 @@
 // platform/sdk/RecordingAds: the advertisement service for tests: calls kept, results given by the test.
 // Owns what init was given, whether an interstitial or a video is on offer, and the pending rewarded
-// result, which the test delivers with deliver(). Installed by RecordingSdk; any call may be told to throw.
+// result, which the test delivers with deliver() or has answered at once. Installed by RecordingSdk;
+// any call may be told to throw.
 // Raises no mediation events of its own: tests raise them on Sdk::mediation() as a mediation SDK would.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ public:
 
     bool interstitialReady = true;
     bool rewardedAvailable = true;
+    // Set: the video answers inside showRewardedVideo, as the headless simulator does, and only then
+    // does a call told to throw throw.
+    std::optional<RewardedResult> answerAtOnce;
     bool crossPromoVisible = false;
     std::vector<std::string> rewardedUnits, bannerUnits, interstitialUnits;
 

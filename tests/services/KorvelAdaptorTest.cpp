@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,44 @@ TEST(KorvelAdaptor, AVideoThatThrowsOnShowIsDeliveredAsFailed) {
     EXPECT_TRUE(r.overlayShown());
     EXPECT_TRUE(r.capture.containsError("[NVR] showRewardedVideo: recording ads: showRewardedVideo told to throw"));
     EXPECT_EQ(r.analyticsCount("SpecialBox_Rw"), 0);
+}
+
+struct OneResultCase {
+    const char* name;
+    std::optional<eng::RewardedResult> answerAtOnce;  // none: the video answers a frame later
+    const char* throwing;                             // "analytics" or "ads"
+    std::vector<bool> results;
+};
+
+const OneResultCase kOneResultCases[] = {
+    {"the report fails while the video plays", std::nullopt, "analytics", {true}},
+    {"the video answers at once, then the report fails", eng::RewardedResult::Finished, "analytics", {true}},
+    {"a skipped video answers at once, then the report fails", eng::RewardedResult::Skipped, "analytics", {false}},
+    {"the service answers, then throws", eng::RewardedResult::Finished, "ads", {true}},
+};
+
+TEST(KorvelAdaptor, AStartedVideoGivesItsScreenOneResultWhateverFailsAfterIt) {
+    for (const OneResultCase& c : kOneResultCases) {
+        SCOPED_TRACE(c.name);
+        Case r;
+        r.boot();
+        r.sdk.ads.answerAtOnce = c.answerAtOnce;
+        if (std::string(c.throwing) == "analytics") {
+            r.sdk.analytics.throwOn("event");
+        } else {
+            r.sdk.ads.throwOn("showRewardedVideo");
+        }
+        RewardScreen* screen = r.makeScreen();
+        r.adaptor->ShowRewarded(RewardedType::Claim3x, screen, "RewardedCallback");
+        r.step();
+        r.deliver(KVRewardedAdResult::Finished);
+        r.step();
+        EXPECT_EQ(screen->results, c.results);
+        EXPECT_NE(r.title(), "AD FAILED TO LOAD");
+        const auto errors = std::count_if(r.capture.lines().begin(), r.capture.lines().end(),
+                                          [](const eng::LogLine& line) { return line.level == eng::LogLevel::Error; });
+        EXPECT_EQ(errors, 1) << "the failure is logged once";
+    }
 }
 
 TEST(KorvelAdaptor, ACallbackWhoseScreenIsGoneIsDropped) {

@@ -138,6 +138,34 @@ TEST_F(UIManagerTest, BonusButtonShowsOnlyOnceTheFirstLevelIsWonAndWhileUnused) 
     }
 }
 
+struct CrossPromoCase {
+    const char* name;
+    const char* remote;
+    int levelCount;
+    bool shown;
+};
+
+TEST_F(UIManagerTest, TheStartScreenShowsTheCrossPromotionFromTheRemoteLevelAndTheLevelStartHidesIt) {
+    const CrossPromoCase cases[] = {
+        {"a new player's first start screen", "{}", 0, false},
+        {"after the first level", "{}", 1, true},
+        {"switched off remotely", R"({"showCrossPromo":false})", 3, false},
+        {"below the remote level", R"({"crossPromoLevel":5})", 4, false},
+        {"at the remote level", R"({"crossPromoLevel":5})", 5, true},
+    };
+    for (const CrossPromoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        remote(eng::JsonValue::parse(c.remote));
+        storeProgress(c.levelCount, 0, gunsOwned({0, 6, 7, 8}));
+        bootGame();
+        EXPECT_EQ(sdk->ads.crossPromoVisible, c.shown);
+        game().StartGame();
+        EXPECT_FALSE(sdk->ads.crossPromoVisible);
+    }
+}
+
 TEST_F(UIManagerTest, DestroyListShrinksAndIconsTakeDeadMarksAsKindsAreKilled) {
     const eng::Template plane = kindTemplate<TestPlane>("Plane");
     const eng::Template bomber = kindTemplate<TestBomber>("Bomber");

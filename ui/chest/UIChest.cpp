@@ -56,8 +56,10 @@ void UIChest::start() { Build(); }
 std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_view text, std::int32_t most) {
     std::array<std::int32_t, kChests> coins;
     coins.fill(kMissingChestCoins);
-    size_t filled = 0;
-    for (size_t from = 0; from <= text.size() && filled < coins.size();) {
+    // The list is read by position: only its first nine pieces count, and a piece left out keeps its
+    // chest at the value of a short list rather than passing it on to a tenth piece.
+    size_t slot = 0;
+    for (size_t from = 0; from <= text.size() && slot < coins.size(); ++slot) {
         const size_t comma = std::min(text.find(',', from), text.size());
         const std::string_view piece = trimmed(text.substr(from, comma - from));
         from = comma + 1;
@@ -74,7 +76,7 @@ std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_
                             ", taken as " + std::to_string(most));
             value = most;
         }
-        coins[filled++] = value;
+        coins[slot] = value;
     }
     return coins;
 }

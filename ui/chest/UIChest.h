@@ -67,9 +67,10 @@ public:
     void OnClickContinue();
     void Close(bool isRewarded);
 
-    // The coin values of the remote setting "ChestCoins" (comma-separated whole numbers), nine of them:
-    // a value that is not a whole number above 0 is left out with an error line; missing ones are 120;
-    // one above `most` is taken as `most`, with an error line.
+    // The coin values of the remote setting "ChestCoins" (comma-separated whole numbers): its first nine
+    // pieces, each for one chest. A piece that is not a whole number above 0 is left out with an error
+    // line, and its chest, like one the list is too short for, holds 120; one above `most` is taken as
+    // `most`, with an error line.
     static std::array<std::int32_t, kChests> ParseChestCoins(std::string_view text,
                                                               std::int32_t most = std::numeric_limits<std::int32_t>::max());
 

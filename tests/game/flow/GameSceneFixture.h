@@ -18,6 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Screen.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/sdk/RecordingSdk.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/storage/DataFolder.h"
@@ -81,6 +82,14 @@ protected:
         eng::PreferencesStore::current();
         eng::DataFolder::setCurrent(folder.dataFolder());
         SetUp();
+    }
+
+    // The pointer, axis and keys from now on come from the test's script, not the live devices.
+    eng::ScriptedInput& scriptInput() {
+        auto source = std::make_unique<eng::ScriptedInput>();
+        eng::ScriptedInput& script = *source;
+        engine->input().setSource(std::move(source));
+        return script;
     }
 
     eng::PreferencesStore& prefs() { return eng::PreferencesStore::current(); }

@@ -30,7 +30,9 @@ TEST(UIChestCoins, ChestCoinsAreNineWholeNumbersAboveZero) {
         {"two values", "5,15", {5, 15, 120, 120, 120, 120, 120, 120, 120}, 0},
         {"spaces round the values", " 20 , 30", {20, 30, 120, 120, 120, 120, 120, 120, 120}, 0},
         {"more than nine", "1,2,3,4,5,6,7,8,9,10,11", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
-        {"zero, negative and words left out", "5,0,-3,abc,15,7x", {5, 15, 120, 120, 120, 120, 120, 120, 120}, 4},
+        {"zero, negative and words left out", "5,0,-3,abc,15,7x", {5, 120, 120, 120, 15, 120, 120, 120, 120}, 4},
+        {"a value left out is not made up by a tenth", "5,x,1,2,3,4,5,6,7,99", {5, 120, 1, 2, 3, 4, 5, 6, 7}, 1},
+        {"nothing past the ninth is read", "1,2,3,4,5,6,7,8,9,abc", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
         {"nothing but zeros", "0,0,0", {120, 120, 120, 120, 120, 120, 120, 120, 120}, 3},
         {"an empty setting", "", {120, 120, 120, 120, 120, 120, 120, 120, 120}, 1},
     };
