@@ -1,9 +1,12 @@
 // One process plays level after level: each NextLevel reload must leave the game as the first load
-// did, with no more live objects.
+// did — no more live objects, and the models of the first load shown again rather than made anew.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "game/progress/LevelLabel.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/game/flow/GameSceneFixture.h"
 
 namespace {
@@ -32,6 +35,18 @@ protected:
         content::registerScenes(*engine);
         bootGame(c.scene);
     }
+
+    // The meshes on screen, but for the markers' numbers: those are the level's own.
+    std::set<const eng::Mesh*> meshesShown() const {
+        std::set<const eng::Mesh*> shown;
+        for (const auto& object : engine->objects()) {
+            if (object->getComponent<LevelLabel>()) continue;
+            if (const auto* renderer = object->getComponent<eng::MeshRenderer>(); renderer && renderer->mesh) {
+                shown.insert(renderer->mesh.get());
+            }
+        }
+        return shown;
+    }
 };
 
 TEST_F(GameSceneReloadTest, EveryReloadLeavesAsManyObjectsAsTheFirstLoad) {
@@ -43,6 +58,19 @@ TEST_F(GameSceneReloadTest, EveryReloadLeavesAsManyObjectsAsTheFirstLoad) {
             reload();
             ASSERT_EQ(engine->scenes().activeSceneName(), c.scene);
             ASSERT_EQ(engine->objectCount(), first) << "after reload " << i;
+        }
+    }
+}
+
+TEST_F(GameSceneReloadTest, AReloadShowsTheModelsOfTheFirstLoad) {
+    for (const ReloadCase& c : kReloadCases) {
+        SCOPED_TRACE(c.name);
+        freshGame(c);
+        const std::set<const eng::Mesh*> first = meshesShown();
+        reload();
+        reload();
+        for (const eng::Mesh* mesh : meshesShown()) {
+            EXPECT_TRUE(first.count(mesh)) << "a model of " << mesh->vertexCount() << " vertices was made again";
         }
     }
 }
