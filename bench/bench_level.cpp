@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "content/GameTuning.h"
 #include "content/scenes/Scenes.h"
 #include "game/flow/GameManager.h"
@@ -55,6 +56,7 @@ void BM_NextLevelReload(benchmark::State& state) {
     Run run;
     run.engine->scenes().loadSceneNow(content::tuning::kGameScene);
     run.engine->step();
+    const auto before = bench::allocationCount();
     for (auto _ : state) {
         const int loads = run.engine->scenes().loadsCompleted();
         LoadManager::instance->startRoutine(LoadManager::instance->NextLevel());
@@ -62,6 +64,9 @@ void BM_NextLevelReload(benchmark::State& state) {
         run.engine->step();
         benchmark::DoNotOptimize(GameManager::instance->currentLevel.get());
     }
+    state.counters["allocations_per_reload"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(run.engine->objectCount());
 }
 BENCHMARK(BM_NextLevelReload)->Unit(benchmark::kMillisecond);
 

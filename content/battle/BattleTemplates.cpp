@@ -46,8 +46,8 @@ int layer(const char* name) {
     return index < 0 ? 0 : index;
 }
 
-eng::GameObject* withMesh(eng::GameObject* object, eng::Mesh mesh, std::shared_ptr<eng::Material> material) {
-    object->addComponent<eng::MeshRenderer>(MeshKit::share(std::move(mesh)), std::move(material));
+eng::GameObject* withMesh(eng::GameObject* object, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> material) {
+    object->addComponent<eng::MeshRenderer>(std::move(mesh), std::move(material));
     return object;
 }
 
@@ -134,7 +134,9 @@ const eng::Template& bullet() {
     static const eng::Template source("Bullet", [] {
         eng::GameObject* root = eng::GameObject::create("Bullet");
         root->setTag("Bullet");
-        withMesh(root, MeshKit::box(T::kBulletSize, P::yellow), glow());
+        // Every pooled round of every load shows the one mesh.
+        static const std::shared_ptr<eng::Mesh> mesh = MeshKit::share(MeshKit::box(T::kBulletSize, P::yellow));
+        withMesh(root, mesh, glow());
         auto* body = root->addComponent<eng::RigidBody>();
         body->setMass(T::kBulletMass);
         body->setUseGravity(false);
@@ -244,12 +246,18 @@ const eng::Template& testEnemy() {
         plane->bulletPrefab = enemyBullet();
         plane->enemyIcon = SpriteKit::get().fighterIcon;
 
+        static const std::shared_ptr<eng::Mesh> bodyMesh = [] {
+            eng::Mesh mesh = MeshKit::box({1.2f, 1.2f, 6.0f}, P::blue);
+            mesh.append(MeshKit::wing(4.0f, 2.0f, 1.0f, 0.2f, 0.8f, P::sky), MeshKit::at({0.5f, 0.0f, 0.5f}));
+            mesh.append(MeshKit::wing(4.0f, 2.0f, 1.0f, 0.2f, 0.8f, P::sky),
+                        MeshKit::at({-0.5f, 0.0f, 0.5f}, glm::vec3(0.0f), {-1.0f, 1.0f, 1.0f}));
+            return MeshKit::share(std::move(mesh));
+        }();
+        static const std::shared_ptr<eng::Mesh> propellerMesh = MeshKit::share(MeshKit::propeller(1.2f, 3, P::darkGrey, P::red));
+        static const std::shared_ptr<eng::Mesh> debrisMesh = MeshKit::share(MeshKit::box({4.0f, 1.0f, 3.0f}, P::darkGrey));
+
         eng::GameObject* body = eng::GameObject::create("Body", &root->transform());
-        eng::Mesh mesh = MeshKit::box({1.2f, 1.2f, 6.0f}, P::blue);
-        mesh.append(MeshKit::wing(4.0f, 2.0f, 1.0f, 0.2f, 0.8f, P::sky), MeshKit::at({0.5f, 0.0f, 0.5f}));
-        mesh.append(MeshKit::wing(4.0f, 2.0f, 1.0f, 0.2f, 0.8f, P::sky),
-                    MeshKit::at({-0.5f, 0.0f, 0.5f}, glm::vec3(0.0f), {-1.0f, 1.0f, 1.0f}));
-        withMesh(body, std::move(mesh), flat());
+        withMesh(body, bodyMesh, flat());
         body->addComponent<eng::BoxCollider>(glm::vec3(9.0f, 1.2f, 6.0f));
         body->setLayer(layer(kEnemyLayer));
         auto* part = body->addComponent<HitPart>();
@@ -258,7 +266,7 @@ const eng::Template& testEnemy() {
 
         eng::GameObject* propeller = eng::GameObject::create("Propeller", &root->transform());
         propeller->transform().setLocalPosition({0.0f, 0.0f, 3.1f});
-        withMesh(propeller, MeshKit::propeller(1.2f, 3, P::darkGrey, P::red), flat());
+        withMesh(propeller, propellerMesh, flat());
         plane->propellers.push_back(propeller);
 
         eng::GameObject* gun = eng::GameObject::create("GunPoint", &root->transform());
@@ -274,7 +282,7 @@ const eng::Template& testEnemy() {
             piece->addComponent<eng::BoxCollider>(glm::vec3(4.0f, 1.0f, 3.0f));
             piece->setLayer(layer(kDebrisLayer));
             eng::GameObject* look = eng::GameObject::create("Look", &piece->transform());
-            withMesh(look, MeshKit::box({4.0f, 1.0f, 3.0f}, P::darkGrey), flat());
+            withMesh(look, debrisMesh, flat());
         }
         wreck->setActive(false);
         plane->exploded = wreck;

@@ -80,10 +80,7 @@ std::shared_ptr<eng::Mesh> bombMesh() {
 
 }  // namespace
 
-std::shared_ptr<eng::Mesh> flat(eng::Mesh mesh) {
-    mesh.makeFlatShaded();
-    return MeshKit::share(std::move(mesh));
-}
+std::shared_ptr<eng::Mesh> flat(eng::Mesh mesh) { return MeshKit::shareFlat(std::move(mesh)); }
 
 eng::GameObject* node(const std::string& name, eng::GameObject* parent, const glm::vec3& position, const glm::vec3& euler) {
     eng::GameObject* object = eng::GameObject::create(name, parent ? &parent->transform() : nullptr);

@@ -260,4 +260,9 @@ eng::Mesh seaPlane(float halfSize, int cells, const glm::vec4& color) {
 
 std::shared_ptr<eng::Mesh> share(eng::Mesh mesh) { return std::make_shared<eng::Mesh>(std::move(mesh)); }
 
+std::shared_ptr<eng::Mesh> shareFlat(eng::Mesh mesh) {
+    mesh.makeFlatShaded();
+    return share(std::move(mesh));
+}
+
 }  // namespace content::MeshKit

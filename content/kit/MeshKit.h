@@ -1,6 +1,7 @@
 // content/kit/MeshKit: builders of the low-poly, flat-shaded pieces (metres, faces outward) models are made of.
 // Owns nothing: each returns a new eng::Mesh in one vertex colour, so one white material serves all models.
-// Called while templates and scenes are built, never per frame; join pieces with Mesh::append and at().
+// Called once per run for each model, never per frame: builders keep the shared result in a static, so
+// a level load reuses the models of the last. Join pieces with Mesh::append and at().
 // Namespace content, not eng: models are the game's content. Each builder says where its origin and axes are.
 #pragma once
 
@@ -37,6 +38,9 @@ eng::Mesh propeller(float radius, int blades, const glm::vec4& bladeColor, const
 // (its waves are the water material's). Shared vertices; the water shades its facets itself.
 eng::Mesh seaPlane(float halfSize, int cells, const glm::vec4& color);
 
+// One mesh for every renderer that shows it; nobody edits a shared mesh.
 std::shared_ptr<eng::Mesh> share(eng::Mesh mesh);
+// The same, every triangle given its own face normal first: the low-poly look.
+std::shared_ptr<eng::Mesh> shareFlat(eng::Mesh mesh);
 
 }  // namespace content::MeshKit

@@ -66,8 +66,12 @@ Looks::Looks(bool toony)
 
 eng::MeshRenderer* Looks::dress(eng::GameObject* object, eng::Mesh mesh,
                                 const std::shared_ptr<eng::Material>& material, bool flat) const {
-    if (flat) mesh.makeFlatShaded();
-    return object->addComponent<eng::MeshRenderer>(MeshKit::share(std::move(mesh)), material);
+    return dress(object, flat ? MeshKit::shareFlat(std::move(mesh)) : MeshKit::share(std::move(mesh)), material);
+}
+
+eng::MeshRenderer* Looks::dress(eng::GameObject* object, const std::shared_ptr<eng::Mesh>& mesh,
+                                const std::shared_ptr<eng::Material>& material) const {
+    return object->addComponent<eng::MeshRenderer>(mesh, material);
 }
 
 void projectUvs(eng::Mesh& mesh, float tiles) {

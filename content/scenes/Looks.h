@@ -30,6 +30,9 @@ struct Looks {
     // (the sea shades its own facets).
     eng::MeshRenderer* dress(eng::GameObject* object, eng::Mesh mesh, const std::shared_ptr<eng::Material>& material,
                              bool flat = true) const;
+    // The same with a mesh made once for the whole run (MeshKit::shareFlat kept in a static).
+    eng::MeshRenderer* dress(eng::GameObject* object, const std::shared_ptr<eng::Mesh>& mesh,
+                             const std::shared_ptr<eng::Material>& material) const;
 };
 
 // Nine gun skins, painted in code; the gun models are light so the skin shows its colours.

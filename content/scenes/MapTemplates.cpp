@@ -1,7 +1,9 @@
 #include "content/scenes/MapTemplates.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameTuning.h"
 #include "content/kit/MeshKit.h"
@@ -86,7 +88,22 @@ eng::Mesh digits(const std::string& text) {
     return mesh;
 }
 
+// A segment's models, the same in every copy of it: made once for the run.
+struct SegmentMeshes {
+    SegmentMeshes() {
+        ground = MeshKit::shareFlat(MeshKit::box({tuning::kSegmentGroundWidth, 1.0f, tuning::kSegmentGroundDepth}, sand));
+        for (const glm::vec3& spot : kIslands) islands.push_back(MeshKit::shareFlat(island(spot.z)));
+        tower = MeshKit::shareFlat(lighthouse());
+        const float halfSea = tuning::kSegmentGroundWidth * 0.5f;
+        newSea = MeshKit::share(MeshKit::seaPlane(halfSea, 32, teal));
+        mainSea = MeshKit::share(MeshKit::seaPlane(halfSea, 32, seaDeep));
+    }
+    std::shared_ptr<eng::Mesh> ground, tower, newSea, mainSea;
+    std::vector<std::shared_ptr<eng::Mesh>> islands;
+};
+
 eng::GameObject* buildSegment(const Looks& looks) {
+    static const SegmentMeshes meshes;
     eng::GameObject* root = eng::GameObject::create("MapSegment");
     MapPath* segment = root->addComponent<MapPath>();
     static const eng::BezierPath route = [] {
@@ -105,23 +122,23 @@ eng::GameObject* buildSegment(const Looks& looks) {
     segment->pathRenderer = line;
 
     eng::GameObject* ground = child("Ground", root, {0.0f, tuning::kMapWaterHeight - 0.8f, 0.0f});
-    looks.dress(ground, MeshKit::box({tuning::kSegmentGroundWidth, 1.0f, tuning::kSegmentGroundDepth}, sand), looks.paint);
+    looks.dress(ground, meshes.ground, looks.paint);
     segment->bound = ground;
 
     eng::GameObject* scenery = child("Scenery", root);
-    for (const glm::vec3& spot : kIslands) {
+    for (size_t i = 0; i < std::size(kIslands); ++i) {
+        const glm::vec3& spot = kIslands[i];
         eng::GameObject* isle = child("Island", scenery, {spot.x, tuning::kMapWaterHeight - 1.0f, spot.y});
-        looks.dress(isle, island(spot.z), looks.paint);
+        looks.dress(isle, meshes.islands[i], looks.paint);
     }
     eng::GameObject* tower = child("Lighthouse", scenery, {60.0f, tuning::kMapWaterHeight, -95.0f});
-    looks.dress(tower, lighthouse(), looks.paint);
+    looks.dress(tower, meshes.tower, looks.paint);
     segment->mapOpjects = scenery;
 
-    const float halfSea = tuning::kSegmentGroundWidth * 0.5f;
     eng::GameObject* newSea = child("NewWater", root, {0.0f, tuning::kMapWaterHeight, 0.0f});
-    looks.dress(newSea, MeshKit::seaPlane(halfSea, 32, teal), looks.mapSeaNew, false);
+    looks.dress(newSea, meshes.newSea, looks.mapSeaNew);
     eng::GameObject* mainSea = child("MainWater", root, {0.0f, tuning::kMapWaterHeight, 0.0f});
-    looks.dress(mainSea, MeshKit::seaPlane(halfSea, 32, seaDeep), looks.mapSea, false);
+    looks.dress(mainSea, meshes.mainSea, looks.mapSea);
     // Hidden until a level without a sea of its own, or the victory, picks one.
     newSea->setActive(false);
     mainSea->setActive(false);
@@ -131,15 +148,25 @@ eng::GameObject* buildSegment(const Looks& looks) {
 }
 
 eng::GameObject* buildMarker(const Looks& looks) {
+    static const std::shared_ptr<eng::Mesh> disc = [] {
+        eng::Mesh mesh = MeshKit::cylinder(3.2f, 0.4f, 14, white);
+        mesh.append(MeshKit::cylinder(3.4f, 0.3f, 14, red), at({0.0f, -0.1f, 0.0f}));
+        return MeshKit::shareFlat(std::move(mesh));
+    }();
+    static const std::shared_ptr<eng::Mesh> crate = [] {
+        eng::Mesh mesh = MeshKit::box({1.6f, 1.6f, 1.6f}, orange);
+        mesh.append(MeshKit::box({1.7f, 0.3f, 1.7f}, yellow), at({}));
+        mesh.append(MeshKit::box({0.3f, 1.7f, 1.7f}, yellow), at({}));
+        mesh.append(MeshKit::cone(0.6f, 0.8f, 5, yellow), at({0.0f, 0.8f, 0.0f}));
+        return MeshKit::shareFlat(std::move(mesh));
+    }();
     // Turned so that, once laid under the route line (whose z is the height), its own y is up again.
     eng::GameObject* root = eng::GameObject::create("MapLevelPoint");
     root->transform().setEulerAngles({90.0f, 0.0f, 0.0f});
     MapLevelPoint* marker = root->addComponent<MapLevelPoint>();
 
     eng::GameObject* buoy = child("Buoy", root);
-    eng::Mesh disc = MeshKit::cylinder(3.2f, 0.4f, 14, white);
-    disc.append(MeshKit::cylinder(3.4f, 0.3f, 14, red), at({0.0f, -0.1f, 0.0f}));
-    looks.dress(buoy, std::move(disc), looks.paint);
+    looks.dress(buoy, disc, looks.paint);
 
     eng::GameObject* number = child("LevelId", root, {0.0f, 0.3f, 0.0f});
     eng::MeshRenderer* numberRenderer = looks.dress(number, eng::Mesh(), looks.glow);
@@ -151,11 +178,7 @@ eng::GameObject* buildMarker(const Looks& looks) {
     marker->levelId = label;
 
     eng::GameObject* bonus = child("BonusIcon", root, {0.0f, 2.2f, 2.6f});
-    eng::Mesh crate = MeshKit::box({1.6f, 1.6f, 1.6f}, orange);
-    crate.append(MeshKit::box({1.7f, 0.3f, 1.7f}, yellow), at({}));
-    crate.append(MeshKit::box({0.3f, 1.7f, 1.7f}, yellow), at({}));
-    crate.append(MeshKit::cone(0.6f, 0.8f, 5, yellow), at({0.0f, 0.8f, 0.0f}));
-    looks.dress(bonus, std::move(crate), looks.paint);
+    looks.dress(bonus, crate, looks.paint);
     bonus->setActive(false);
     marker->bonusIcon = bonus;
     return root;

@@ -1,7 +1,9 @@
 #include "content/scenes/ShipBuilder.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameTuning.h"
 #include "content/battle/GunRig.h"
@@ -141,25 +143,48 @@ glm::vec3 barrelOffset(const BarrelLayout& layout, int index) {
             (static_cast<float>(row) - (static_cast<float>(rows) - 1.0f) * 0.5f) * layout.spread, 0.0f};
 }
 
+// The breech sits low under the barrels, so from behind the gun shows the barrels it has.
+eng::Mesh breech(const BarrelLayout& layout) {
+    eng::Mesh mesh;
+    mesh.append(MeshKit::box({0.6f + layout.spread * 2.0f, 0.9f, 1.6f}, white), at({0.0f, -0.35f, 0.0f}));
+    mesh.append(MeshKit::box({0.3f, 0.5f, 0.9f}, grey), at({0.0f, -0.85f, -0.5f}));
+    projectUvs(mesh, 0.5f);
+    return mesh;
+}
+
+eng::Mesh barrel(const BarrelLayout& layout) {
+    eng::Mesh tube = MeshKit::cylinder(layout.radius, layout.length, 8, white);
+    if (layout.brake) tube.append(MeshKit::box(glm::vec3(layout.radius * 3.2f, 0.35f, layout.radius * 2.4f), darkGrey), at({0, layout.length * 0.5f - 0.2f, 0}));
+    projectUvs(tube, 0.5f);
+    // The kit's cylinder stands along y; the barrel points along +z.
+    eng::Mesh laid;
+    laid.append(tube, at({0.0f, 0.0f, layout.length * 0.5f}, {90.0f, 0.0f, 0.0f}));
+    return laid;
+}
+
+struct GunMeshes {
+    std::shared_ptr<eng::Mesh> breech, barrel;
+};
+
+const GunMeshes& gunMeshes(size_t model) {
+    static const std::vector<GunMeshes> made = [] {
+        std::vector<GunMeshes> out;
+        for (const BarrelLayout& layout : kGunModels) out.push_back({MeshKit::shareFlat(breech(layout)), MeshKit::shareFlat(barrel(layout))});
+        return out;
+    }();
+    return made[model];
+}
+
 eng::GameObject* gunModel(const Looks& looks, eng::GameObject* parent, int slot) {
-    const BarrelLayout& layout = kGunModels[slot % 6 == slot ? slot : slot - 6];
+    const size_t model = static_cast<size_t>(slot % 6 == slot ? slot : slot - 6);
+    const BarrelLayout& layout = kGunModels[model];
+    const GunMeshes& meshes = gunMeshes(model);
     eng::GameObject* gun = child(("Gun" + std::to_string(slot)).c_str(), parent);
-    // The breech sits low under the barrels, so from behind the gun shows the barrels it has.
-    eng::Mesh breech;
-    breech.append(MeshKit::box({0.6f + layout.spread * 2.0f, 0.9f, 1.6f}, white), at({0.0f, -0.35f, 0.0f}));
-    breech.append(MeshKit::box({0.3f, 0.5f, 0.9f}, grey), at({0.0f, -0.85f, -0.5f}));
-    projectUvs(breech, 0.5f);
-    looks.dress(gun, std::move(breech), looks.gun);
+    looks.dress(gun, meshes.breech, looks.gun);
     for (int b = 0; b < layout.count; ++b) {
-        eng::GameObject* barrel = child(("Barrel" + std::to_string(b)).c_str(), gun, barrelOffset(layout, b) + glm::vec3(0, 0, 0.8f));
-        eng::Mesh tube = MeshKit::cylinder(layout.radius, layout.length, 8, white);
-        if (layout.brake) tube.append(MeshKit::box(glm::vec3(layout.radius * 3.2f, 0.35f, layout.radius * 2.4f), darkGrey), at({0, layout.length * 0.5f - 0.2f, 0}));
-        projectUvs(tube, 0.5f);
-        // The kit's cylinder stands along y; the barrel points along +z.
-        eng::Mesh laid;
-        laid.append(tube, at({0.0f, 0.0f, layout.length * 0.5f}, {90.0f, 0.0f, 0.0f}));
-        looks.dress(barrel, std::move(laid), looks.gun);
-        child("Muzzle", barrel, {0.0f, 0.0f, layout.length});
+        eng::GameObject* tube = child(("Barrel" + std::to_string(b)).c_str(), gun, barrelOffset(layout, b) + glm::vec3(0, 0, 0.8f));
+        looks.dress(tube, meshes.barrel, looks.gun);
+        child("Muzzle", tube, {0.0f, 0.0f, layout.length});
     }
     // A gun's rate counts every barrel's turn: n barrels at s shots a second take n x s.
     battle::armGun(*gun)->overrideSpeed = layout.shotsPerSecond * static_cast<float>(layout.count);
@@ -183,39 +208,54 @@ eng::GameObject* wreck(const Looks& looks) {
     eng::GameObject* root = eng::GameObject::create("WreckedShip");
     root->transform().setLocalPosition({0.0f, -kKeelDepth, 0.0f});
     const float third = kHullLength / 3.0f;
+    static const std::shared_ptr<eng::Mesh> hulk = [third] {
+        eng::Mesh mesh = MeshKit::box({kHullBeam * 0.9f, kHullHeight * 0.9f, third * 0.9f}, darkGrey);
+        mesh.append(MeshKit::box({kHullBeam * 0.92f, kHullHeight * 0.35f, third * 0.92f}, red), at({0, -kHullHeight * 0.3f, 0}));
+        return MeshKit::shareFlat(std::move(mesh));
+    }();
     const char* names[] = {"Stern", "Middle", "Bow"};
     for (int i = 0; i < 3; ++i) {
         const float z = (static_cast<float>(i) - 1.0f) * third;
         eng::GameObject* piece = child(names[i], root, {0.0f, 0.0f, z}, {static_cast<float>(i - 1) * 12.0f, 0.0f, static_cast<float>(i - 1) * 8.0f});
-        eng::Mesh mesh = MeshKit::box({kHullBeam * 0.9f, kHullHeight * 0.9f, third * 0.9f}, darkGrey);
-        mesh.append(MeshKit::box({kHullBeam * 0.92f, kHullHeight * 0.35f, third * 0.92f}, red), at({0, -kHullHeight * 0.3f, 0}));
-        looks.dress(piece, std::move(mesh), looks.paint);
+        looks.dress(piece, hulk, looks.paint);
     }
     root->setActive(false);
     return root;
 }
 
+eng::Mesh shield() {
+    eng::Mesh mesh = MeshKit::cylinder(1.3f, 0.6f, 10, navy);
+    // A low splash guard ahead of the cradle: from the camera behind, the barrels show above it.
+    mesh.append(MeshKit::box({2.6f, 0.7f, 0.25f}, sky), at({0.0f, 0.45f, 1.3f}));
+    mesh.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({1.1f, 0.9f, 0.2f}));
+    mesh.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({-1.1f, 0.9f, 0.2f}));
+    return mesh;
+}
+
 }  // namespace
 
 GameManager* buildShip(const Looks& looks) {
+    // The models are the same at every load; only their materials follow the scene's style.
+    static const std::shared_ptr<eng::Mesh> hullMesh = MeshKit::shareFlat(hull());
+    static const std::shared_ptr<eng::Mesh> baseMesh = MeshKit::shareFlat(MeshKit::cylinder(1.6f, 0.5f, 10, grey));
+    static const std::shared_ptr<eng::Mesh> shieldMesh = MeshKit::shareFlat(shield());
+    static const std::shared_ptr<eng::Mesh> wheelMesh = MeshKit::shareFlat(wheel(0.45f));
+    static const std::shared_ptr<eng::Mesh> crosshairMesh = MeshKit::shareFlat(crosshair());
+    static const std::shared_ptr<eng::Mesh> seaMesh = MeshKit::share(MeshKit::seaPlane(tuning::kSeaSize * 0.5f, 64, Palette::seaDeep));
+
     eng::GameObject* ship = eng::GameObject::create("PlayerShip");
     ship->transform().setEulerAngles({0.0f, tuning::kShipYawDegrees, 0.0f});
     GameManager* game = ship->addComponent<GameManager>();
 
     eng::GameObject* model = child("ShipModel", ship, {0.0f, -kKeelDepth, 0.0f});
-    looks.dress(model, hull(), looks.paint);
+    looks.dress(model, hullMesh, looks.paint);
     game->shipObject = model;
 
     // Turret: the base turns left and right, the cradle tilts, the gun slots ride the cradle.
     eng::GameObject* base = child("TurretBase", model, tuning::kTurretBase + glm::vec3(0.0f, kKeelDepth, 0.0f));
-    looks.dress(base, MeshKit::cylinder(1.6f, 0.5f, 10, grey), looks.paint);
+    looks.dress(base, baseMesh, looks.paint);
     eng::GameObject* yaw = child("HorizontalRotator", base, tuning::kTurretYawOffset);
-    eng::Mesh shield = MeshKit::cylinder(1.3f, 0.6f, 10, navy);
-    // A low splash guard ahead of the cradle: from the camera behind, the barrels show above it.
-    shield.append(MeshKit::box({2.6f, 0.7f, 0.25f}, sky), at({0.0f, 0.45f, 1.3f}));
-    shield.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({1.1f, 0.9f, 0.2f}));
-    shield.append(MeshKit::box({0.3f, 1.2f, 1.2f}, navy), at({-1.1f, 0.9f, 0.2f}));
-    looks.dress(yaw, std::move(shield), looks.paint);
+    looks.dress(yaw, shieldMesh, looks.paint);
     eng::GameObject* pitch = child("VerticalRotator", yaw, tuning::kTurretPitchOffset);
     game->horizontalRotator = yaw;
     game->verticalRotator = pitch;
@@ -223,9 +263,9 @@ GameManager* buildShip(const Looks& looks) {
     game->mtrGun = looks.gun;
 
     eng::GameObject* left = child("VerticalWheel", base, tuning::kLeftWheel, {0.0f, 0.0f, 90.0f});
-    looks.dress(left, wheel(0.45f), looks.paint);
+    looks.dress(left, wheelMesh, looks.paint);
     eng::GameObject* right = child("HorizontalWheel", base, tuning::kRightWheel, {0.0f, 0.0f, 90.0f});
-    looks.dress(right, wheel(0.45f), looks.paint);
+    looks.dress(right, wheelMesh, looks.paint);
     game->verticalWheel = left;
     game->HorizontalWheel = right;
     helm(looks, ship, model);
@@ -240,7 +280,7 @@ GameManager* buildShip(const Looks& looks) {
     game->targetPoint = child("TargetPoint", pivot, {-tuning::kAimPointDistance, 0.0f, 0.0f});
     eng::GameObject* holder = child("CrosshairHolder", pivot, {-tuning::kCrosshairDistance, 0.0f, 0.0f});
     eng::GameObject* cross = child("Crosshair", holder, glm::vec3(0.0f), {0.0f, -90.0f, 0.0f});
-    looks.dress(cross, crosshair(), looks.glow);
+    looks.dress(cross, crosshairMesh, looks.glow);
     game->crosshairPosition = cross;
 
     game->bombingPoint = child("BombingPoint", ship, tuning::kBombingPoint);
@@ -258,7 +298,7 @@ GameManager* buildShip(const Looks& looks) {
     game->oldVictoryCamera = child("OldVictoryCamera", ship, tuning::kOldVictoryCamera, tuning::kOldVictoryCameraEuler);
 
     eng::GameObject* sea = child("IngameWater", ship, {0.0f, tuning::kSeaLevel, 0.0f});
-    looks.dress(sea, MeshKit::seaPlane(tuning::kSeaSize * 0.5f, 64, Palette::seaDeep), looks.sea, false);
+    looks.dress(sea, seaMesh, looks.sea);
     game->ingameWater = sea;
     game->destroyedShipOriginal = eng::Template("WreckedShip", [looks] { return wreck(looks); });
 

@@ -6,23 +6,29 @@
 namespace eng {
 
 Template::Template(std::string name, Builder builder)
-    : name_(std::move(name)), builder_(std::make_shared<Builder>(std::move(builder))) {}
+    : name_(std::move(name)), shared_(std::make_shared<Shared>(std::move(builder))) {}
+
+Template::Shared::~Shared() {
+    // A prototype of an engine that has gone died with it; one of the running engine goes with its Template.
+    if (prototype && Engine::running()) destroy(prototype.get());
+}
 
 GameObject* Template::build() const {
-    if (!builder_) return nullptr;
-    GameObject* root = (*builder_)();
+    if (!*this) return nullptr;
+    GameObject* root = shared_->builder();
     if (!root) Log::error("templates: the builder of " + name_ + " made nothing");
     return root;
 }
 
 GameObject* Template::prototype() const {
-    if (prototype_) return prototype_.get();
+    if (!*this) return nullptr;
+    if (shared_->prototype) return shared_->prototype.get();
     SceneManager& scenes = Engine::current().scenes();
     scenes.beginBuild();
     GameObject* root = build();
     if (root) root->transform().setParent(&scenes.prototypeHolder()->transform(), false);
     scenes.endBuild();
-    prototype_ = root;
+    shared_->prototype = root;
     return root;
 }
 

@@ -1,5 +1,6 @@
 // platform/core/Template: a named builder of a hierarchy, with a prototype whose fields can be read.
-// Owns the builder; the prototype is built once, on first use, and kept inactive outside every scene.
+// Owns the builder and the prototype, shared by every copy of the Template: the prototype is built once,
+// on first use, kept inactive outside every scene, and destroyed when the last copy of the Template goes.
 // A copy runs the builder afresh and wakes the copy only once it is complete and placed.
 // What the hierarchy holds is the builder's (content/); the kind of a copy is its components' classes.
 #pragma once
@@ -23,7 +24,7 @@ public:
     Template(std::string name, Builder builder);
 
     const std::string& name() const { return name_; }
-    explicit operator bool() const { return static_cast<bool>(builder_); }
+    explicit operator bool() const { return shared_ && shared_->builder; }
 
     GameObject* prototype() const;
     template <class T>
@@ -38,14 +39,22 @@ public:
     GameObject* instantiate(const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr) const;
 
-    bool operator==(const Template& other) const { return builder_ == other.builder_; }
+    bool operator==(const Template& other) const { return shared_ == other.shared_; }
 
 private:
+    // What every copy of one Template shares: a Template is copied into each field that names it, and
+    // a prototype per copy would pile up one more hierarchy at every scene load.
+    struct Shared {
+        explicit Shared(Builder b) : builder(std::move(b)) {}
+        ~Shared();
+        Builder builder;
+        Ref<GameObject> prototype;
+    };
+
     GameObject* build() const;
 
     std::string name_;
-    std::shared_ptr<Builder> builder_;
-    mutable Ref<GameObject> prototype_;
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,41 @@ TEST_F(Lifecycle, TemplateCopyWakesOnlyWhenCompleteAndPlaced) {
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_EQ(copy->transform().position().x, 5.0f);
     EXPECT_EQ(copy->scene(), engine->scenes().activeScene());
+}
+
+// A Template is copied into every field that names it, and scene builders make those copies at each
+// load: a prototype per copy would pile up a hierarchy per load.
+TEST_F(Lifecycle, TemplateCopiesShareOnePrototype) {
+    int builds = 0;
+    const eng::Template tmpl("Plane", [&builds] {
+        ++builds;
+        return eng::GameObject::create("Plane");
+    });
+    const eng::Template copy = tmpl;
+    const eng::Template copyOfCopy(copy);
+    EXPECT_EQ(copy.prototype(), tmpl.prototype());
+    EXPECT_EQ(copyOfCopy.prototype(), tmpl.prototype());
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(copyOfCopy == tmpl);
+}
+
+TEST_F(Lifecycle, APrototypeLivesAsLongAsACopyOfItsTemplate) {
+    auto original = std::make_unique<eng::Template>("Plane", [] {
+        eng::GameObject* root = eng::GameObject::create("Plane");
+        eng::GameObject::create("Wing", &root->transform());
+        return root;
+    });
+    auto copy = std::make_unique<eng::Template>(*original);
+    eng::Ref<eng::GameObject> prototype(original->prototype());
+    eng::Ref<eng::GameObject> placed(original->instantiate());
+
+    original.reset();
+    step();
+    EXPECT_TRUE(prototype) << "a copy still names the template";
+    copy.reset();
+    step();
+    EXPECT_FALSE(prototype);
+    EXPECT_TRUE(placed) << "a copy placed in the scene is the scene's, not the template's";
 }
 
 TEST_F(Lifecycle, RefsNarrowToTheirKind) {
