@@ -275,7 +275,7 @@ bool prepareRunFolder(const std::filesystem::path& folder, const LevelList& list
     Save save;
     save.levelCount = level - 1;
     for (int id = 0; id < level - 1; ++id) {
-        Level won;
+        SavedLevel won;
         won.levelId = id;
         won.completed = true;
         save.levels.push_back(won);
