@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <limits>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "app/WatchedInput.h"
 #include "game/enemies/EnemyPlane.h"
@@ -51,10 +53,10 @@ constexpr long long kBetweenTapsFrames = 30;
 constexpr long long kLookAtStartFrames = 30;
 // The starting drag: this far per frame, to the right, until the level starts.
 constexpr float kStartDragStep = 14.0f;
-// Pointer pixels per pixel of aim error on screen, and the most the finger moves in one frame. A full
-// screen's drag turns the aim by mouseSensivity degrees; the camera sees about 60 degrees over its height.
+// Pointer pixels per pixel of aim error on screen (the most the finger moves in one frame is the skill
+// row's). A full screen's drag turns the aim by mouseSensivity degrees; the camera sees about 60
+// degrees over its height.
 constexpr float kAimGain = 0.3f;
-constexpr float kMaxAimStep = 70.0f;
 // Keeps the finger on the glass: near an edge it lifts and goes down again in the middle.
 constexpr float kEdgeMargin = 60.0f;
 // How far toward a part's faces the bot looks for a point it can hit, as a share of the part's size.
@@ -66,8 +68,6 @@ constexpr float kOverheadDistance = 25.0f;
 // needs counts as this many metres of distance.
 constexpr float kYawSlack = 3.0f;
 constexpr float kMetresPerDegree = 2.0f;
-// A new target must be this much nearer to take the aim off the one being shot.
-constexpr float kKeepTargetShare = 0.7f;
 // After the last level the bot waits this long for the reload that pays out and saves.
 constexpr long long kSettleFrames = 600;
 // No level of the game lasts ten minutes of play.
@@ -103,7 +103,8 @@ bool shootable(const HitPart& part) {
 
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, bool acceptOffers) : engine_(engine), acceptOffers_(acceptOffers) {
+Autoplay::Autoplay(eng::Engine& engine, bool acceptOffers, float skill, unsigned seed)
+    : engine_(engine), acceptOffers_(acceptOffers), skill_(content::bot::skillAt(skill)), random_(seed) {
     auto scripted = std::make_unique<eng::ScriptedInput>();
     input_ = scripted.get();
     // With --record the bot's own input goes to the file, to be played back without the bot; in a
@@ -141,6 +142,7 @@ void Autoplay::think() {
         }
         game_ = eng::Ref<GameManager>(game);
         levelKeys_ = 0;
+        levelHits_ = 0;
         phase_ = Phase::Starting;
         levelFrames_ = 0;
         playFrames_ = 0;
@@ -173,6 +175,8 @@ void Autoplay::followLevel(const GameManager& game) {
                 return;
             }
             ++playFrames_;
+            if (game.shipHealth < lastShipHealth_) ++levelHits_;
+            lastShipHealth_ = game.shipHealth;
             if (game.gameOver) {
                 release();
                 return;
@@ -204,6 +208,7 @@ void Autoplay::endLevel(const GameManager& game, bool won) {
     result.frames = playFrames_;
     result.shipHealth = std::max(0.0f, game.shipHealth);
     result.keys = levelKeys_;
+    result.hits = levelHits_;
     ended_ = result;
     phase_ = Phase::Ended;
     screenFrames_ = 0;
@@ -247,6 +252,7 @@ void Autoplay::startLevel(const GameManager& game) {
         level_ = (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1;
         mission_ = missionName(game.currentLevel->levelType);
         phase_ = Phase::Playing;
+        lastShipHealth_ = game.shipHealth;
         return;
     }
     if (waitFrames_ > 0) {
@@ -301,11 +307,18 @@ void Autoplay::play(const GameManager& game) {
         target_ = target;
         lastTargetKnown_ = false;
         lastAimKnown_ = false;
+        newTarget();
     }
     if (!held_) {
         press(screenCentre());
         return;
     }
+    // A new target takes a moment to be seen: the finger stays where it is until then.
+    if (reactionFrames_ > 0) {
+        --reactionFrames_;
+        return;
+    }
+    ++heldFrames_;
 
     // Aim where the part will be when the shot gets there.
     const glm::vec3 position = target->transform().transformPoint(aimLocal_);
@@ -359,10 +372,10 @@ eng::Ref<HitPart> Autoplay::chooseTarget(const GameManager& game) {
         const float yaw = yawToward(game, position);
         if (yaw < game.limitMin.x - kYawSlack || yaw > game.limitMax.x + kYawSlack) return;
         float score = glm::distance(centre, position) + std::abs(yaw - currentYaw) * kMetresPerDegree;
-        if (score >= game.shotRange) score += game.shotRange * 10.0f;
+        if (score >= game.shotRange) score += game.shotRange * 10.0f * skill_.rangeCare;
         if (score < kOverheadDistance) score += game.shotRange * 5.0f;
         score *= share;
-        if (part == target_.get()) score *= kKeepTargetShare;
+        if (part == target_.get()) score *= skill_.keepTargetShare;
         if (score < bestScore) {
             bestScore = score;
             best = part;
@@ -452,10 +465,10 @@ void Autoplay::aimAt(const GameManager& game, const glm::vec3& world) {
     const glm::vec2 drift = lastAimKnown_ ? aim - lastAim_ : glm::vec2(0.0f);
     lastAim_ = aim;
     lastAimKnown_ = true;
-    const glm::vec2 error = aim + drift - glm::vec2(crosshair);
+    const glm::vec2 error = aim + drift + aimErrorNow() - glm::vec2(crosshair);
     glm::vec2 step = error * kAimGain;
     const float length = glm::length(step);
-    if (length > kMaxAimStep) step *= kMaxAimStep / length;
+    if (length > skill_.dragPixels) step *= skill_.dragPixels / length;
     moveTo(pointer_ + step);
 }
 
@@ -482,7 +495,7 @@ void Autoplay::turnToward(const GameManager& game, const glm::vec3& world) {
     const float wanted = glm::clamp(yawToward(game, world), game.limitMin.x, game.limitMax.x);
     float current = game.targetRotator->transform().localEulerAngles().y;
     if (current > 180.0f) current -= 360.0f;
-    const float step = glm::clamp((wanted - current) / game.mouseSensivity * screenSize().x, -kMaxAimStep, kMaxAimStep);
+    const float step = glm::clamp((wanted - current) / game.mouseSensivity * screenSize().x, -skill_.dragPixels, skill_.dragPixels);
     moveTo(pointer_ + glm::vec2(step, 0.0f));
 }
 
@@ -668,6 +681,30 @@ void Autoplay::tapButton(eng::Button& button) {
     if (eng::EventSystem::buttonAt(middle) == &button) press(middle);
 }
 
+// A new target: the reaction before the aim moves, and how far wide the first aim goes, both drawn.
+void Autoplay::newTarget() {
+    heldFrames_ = 0;
+    reactionFrames_ = 0;
+    aimError_ = glm::vec2(0.0f);
+    if (skill_.reactionSeconds > 0.0f) {
+        std::uniform_real_distribution<float> spread(0.5f, 1.5f);
+        reactionFrames_ = std::lround(skill_.reactionSeconds * spread(random_) * 60.0f);
+    }
+    if (skill_.aimError > 0.0f) {
+        std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+        std::uniform_real_distribution<float> reach(0.5f, 1.0f);
+        const float angle = turn(random_);
+        aimError_ = glm::vec2(std::cos(angle), std::sin(angle)) * (skill_.aimError * reach(random_) * screenSize().y);
+    }
+}
+
+// The first aim's miss, shrinking to a third over each settle time the aim holds on the target.
+glm::vec2 Autoplay::aimErrorNow() const {
+    if (skill_.aimError <= 0.0f || skill_.settleSeconds <= 0.0f) return glm::vec2(0.0f);
+    const float held = static_cast<float>(heldFrames_) / 60.0f;
+    return aimError_ * std::pow(1.0f / 3.0f, held / skill_.settleSeconds);
+}
+
 void Autoplay::press(glm::vec2 at) {
     input_->pointerDown(at.x, at.y);
     pointer_ = at;
@@ -686,8 +723,31 @@ void Autoplay::release() {
     held_ = false;
 }
 
+std::string resultLine(const Autoplay::LevelResult& r) {
+    nlohmann::ordered_json line;
+    line["level"] = r.level;
+    line["mission"] = r.mission;
+    line["won"] = r.won;
+    line["health"] = r.shipHealth;
+    line["frames"] = r.frames;
+    line["kills"] = r.kills;
+    line["hits"] = r.hits;
+    line["coins"] = r.coins;
+    line["keys"] = r.keys;
+    line["claimed"] = r.claimed;
+    return line.dump();
+}
+
 int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) {
-    Autoplay bot(engine, options.ads == "fill");
+    Autoplay bot(engine, options.ads == "fill", options.skill, options.seed.value_or(0));
+    std::ofstream results;
+    if (!options.resultsFile.empty()) {
+        results.open(options.resultsFile, std::ios::trunc);
+        if (!results) {
+            out << "autoplay: cannot write " << options.resultsFile << '\n';
+            return 1;
+        }
+    }
     const bool screenshot = !options.screenshotFile.empty();
     // Without a number of levels the bot plays as long as a headless run lasts, in a window until it closes.
     const bool endless = options.levels || !engine.headless();
@@ -701,7 +761,10 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
         if (engine.quitRequested()) break;
         engine.step();
         bot.think();
-        for (; printed < bot.results().size(); ++printed) out << Autoplay::describe(bot.results()[printed]) << '\n';
+        for (; printed < bot.results().size(); ++printed) {
+            out << Autoplay::describe(bot.results()[printed]) << '\n';
+            if (results.is_open()) results << resultLine(bot.results()[printed]) << '\n' << std::flush;
+        }
         if (options.levels && bot.results().size() >= levels) {
             if (bot.nextLevelLoaded() || ++settling > kSettleFrames) break;
         }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/CommandLine.h"
+#include "content/bot/BotSkill.h"
 #include "platform/core/Ref.h"
 
 class EnemyPlane;
@@ -45,11 +47,15 @@ public:
         float shipHealth = 0.0f;
         std::int32_t keys = 0;     // keys shot down in the level
         std::int32_t claimed = 0;  // coins paid into the player's money on the screens after it
+        std::int32_t hits = 0;     // times the ship's health fell during the level
     };
 
     // With `acceptOffers` it watches the videos the screens offer (the claim's x3, the second chance,
     // the unlock offer, the chest room's six more keys); without, it declines them.
-    explicit Autoplay(eng::Engine& engine, bool acceptOffers = false);
+    // `skill` from 0 (a first-time player) to 1 (the bot at its best) picks its row of the skill table;
+    // its reaction times and aim errors are drawn from a source of its own seeded with `seed`, so a run
+    // plays the same every time and the game's own random draws are left as they are.
+    explicit Autoplay(eng::Engine& engine, bool acceptOffers = false, float skill = 1.0f, unsigned seed = 0);
 
     // Looks at the frame just stepped and pushes the input of the next one.
     void think();
@@ -100,6 +106,8 @@ private:
     bool betweenTaps();  // true while the finger lifts or rests after a tap
     int tapsOf(const eng::Button& button) const;
     void countTap(eng::Button& button);
+    void newTarget();
+    glm::vec2 aimErrorNow() const;
     void press(glm::vec2 at);
     void moveTo(glm::vec2 at);
     void release();
@@ -134,17 +142,28 @@ private:
     // second chance takes it up again.
     std::optional<LevelResult> ended_;
     std::int32_t levelKeys_ = 0;  // keys shot down in the level being played
+    std::int32_t levelHits_ = 0;  // falls of the ship's health in the level being played
     eng::Ref<eng::GameObject> offerScreen_;  // the offer on screen, and the frames it has been up
     long long offerFrames_ = 0;
     Ledger ledger_;
     std::int32_t moneySeen_ = 0;
     std::int32_t keysSeen_ = 0;
     int loadsAtResult_ = -1;
+    content::bot::SkillRow skill_;
+    std::mt19937 random_;
+    long long reactionFrames_ = 0;  // frames still to pass before the aim moves onto the new target
+    long long heldFrames_ = 0;      // frames the aim has been on the present target
+    glm::vec2 aimError_{0.0f};      // the first aim's miss on the present target, in screen pixels
+    float lastShipHealth_ = 0.0f;
 };
+
+// One level's result as one JSON line, for tools that read --results files.
+std::string resultLine(const Autoplay::LevelResult& result);
 
 // --autoplay: the bot plays until --levels N levels have ended (each one reported on `out` as it
 // ends, then a total line), or --frames N frames have passed; with --screenshot it stops at
-// --frames (60 by default) and saves the picture. Exit 0; 1 when a level stalls, the picture cannot
+// --frames (60 by default) and saves the picture; --results FILE gets each level's result as a JSON
+// line. Exit 0; 1 when a level stalls, the picture cannot
 // be made or the saved progress disagrees with the levels won.
 int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out);
 int runAutoplay(eng::Engine& engine, const Options& options);

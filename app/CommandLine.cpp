@@ -25,9 +25,12 @@ bool parseScreen(const std::string& text, int& w, int& h) {
 
 std::string usage() {
     return "usage: deckgun [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N] [--screen WxH]\n"
-           "               [--dpi N] [--frames N] [--autoplay] [--levels N] [--dump-state]\n"
-           "               [--record FILE] [--replay FILE] [--screenshot FILE] [--ads MODE]\n"
+           "               [--dpi N] [--frames N] [--autoplay] [--levels N] [--skill S] [--results FILE]\n"
+           "               [--dump-state] [--record FILE] [--replay FILE] [--screenshot FILE] [--ads MODE]\n"
            "               [--test-level MISSION] [--verbose] [--editor] [--demo] [--help] [--version]\n"
+           "       deckgun playtest FILE [--seeds N] [--skills S,S,...] [--levels K] [--jobs J] [--out DIR]\n"
+           "                        [--against OTHER]\n"
+           "       deckgun report DIR [--out DIR]\n"
            "\n"
            "  --headless          no window, GL or audio; 60 frames a second of game time, as fast as it goes\n"
            "  --data-dir DIR      where saves, settings and logs live (default $XDG_DATA_HOME/deckgun)\n"
@@ -39,6 +42,11 @@ std::string usage() {
            "  --frames N          stop after N frames (headless default 600)\n"
            "  --autoplay          a bot plays through the same input path as a person (in a window too)\n"
            "  --levels N          with --autoplay: stop after N levels and print a summary\n"
+           "  --skill S           with --autoplay: how well the bot plays, 0 to 1 (default 1, its best):\n"
+           "                      0 a first-time player (slow to see a new enemy, wide of it, a slow drag,\n"
+           "                      hopping between targets), 0.5 a player of a few evenings, 1 no delay, no\n"
+           "                      miss, the fastest drag; its draws follow --seed\n"
+           "  --results FILE      with --autoplay: each level's result as a JSON line in FILE\n"
            "  --dump-state        print the game's state as one JSON object at exit: the progress, the\n"
            "                      level, every live enemy and pickup, the screen on top\n"
            "  --record FILE       write every frame's input to FILE\n"
@@ -73,6 +81,8 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         {"--dpi", [&](const std::string& v) { return parseNumber(v, o.dpi) && o.dpi > 0 && o.dpi < 10000; }},
         {"--frames", [&](const std::string& v) { long long n; return parseNumber(v, n) && n > 0 && (o.frames = n, true); }},
         {"--levels", [&](const std::string& v) { int n; return parseNumber(v, n) && n > 0 && (o.levels = n, true); }},
+        {"--skill", [&](const std::string& v) { return parseNumber(v, o.skill) && o.skill >= 0.0f && o.skill <= 1.0f; }},
+        {"--results", [&](const std::string& v) { o.resultsFile = v; return !v.empty(); }},
         {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
         {"--replay", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},

@@ -23,6 +23,8 @@ struct Options {
     std::optional<long long> frames;
     bool autoplay = false;
     std::optional<int> levels;
+    float skill = 1.0f;        // the bot's, from 0 (a first-time player) to 1 (its best)
+    std::string resultsFile;   // the bot writes each level's result there as a JSON line
     bool dumpState = false;
     std::string recordFile;
     std::string replayFile;

@@ -1,16 +1,24 @@
 // app/main: the deckgun executable: parses the command line and hands over to the driver.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/PlayerReport.h"
+#include "app/Playtest.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/StateDump.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The tuners' tools: each its own words after the program's name.
+    if (!args.empty() && args[0] == "playtest") {
+        return app::playtestMain({args.begin() + 1, args.end()}, std::filesystem::read_symlink("/proc/self/exe"));
+    }
+    if (!args.empty() && args[0] == "report") return app::reportMain({args.begin() + 1, args.end()});
     auto parsed = app::parseCommandLine(args);
     if (auto* error = std::get_if<app::ParseError>(&parsed)) {
         std::cerr << error->message << '\n';
