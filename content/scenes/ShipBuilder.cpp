@@ -66,39 +66,57 @@ eng::Mesh wheel(float radius) {
 // At rest the tiller's world rotation, with the ship turned to face the enemies, has no z share, so it
 // swings as far either way before it reaches its stop.
 BoatControls* helm(const Looks& looks, eng::GameObject* ship, eng::GameObject* model) {
+    // The models are the same at every load, as the ship's own are.
+    static const std::shared_ptr<eng::Mesh> pedestalMesh = [] {
+        eng::Mesh pedestal = MeshKit::box({0.34f, 1.0f, 0.34f}, darkGrey);
+        pedestal.append(MeshKit::box({0.6f, 0.12f, 0.6f}, grey), at({0.0f, -0.44f, 0.0f}));
+        pedestal.append(MeshKit::box({0.3f, 0.3f, 0.5f}, brown), at({0.0f, 0.55f, 0.05f}, {-20.0f, 0.0f, 0.0f}));
+        return MeshKit::shareFlat(std::move(pedestal));
+    }();
+    static const std::shared_ptr<eng::Mesh> steeringMesh = [] {
+        eng::Mesh steering;
+        steering.append(wheel(0.42f), at({}, {0.0f, 0.0f, 90.0f}));
+        // The king spoke, painted, stands up when the rudder is amidships: the wheel's turn shows by it.
+        steering.append(MeshKit::box({0.16f, 0.2f, 0.16f}, red), at({0.0f, 0.5f, 0.0f}));
+        return MeshKit::shareFlat(std::move(steering));
+    }();
+    static const std::shared_ptr<eng::Mesh> postMesh = MeshKit::shareFlat(MeshKit::cylinder(0.28f, 0.5f, 8, darkGrey));
+    static const std::shared_ptr<eng::Mesh> tillerMesh = [] {
+        eng::Mesh lever = MeshKit::box({2.2f, 0.16f, 0.16f}, brown);
+        lever.append(MeshKit::box({0.4f, 0.22f, 0.22f}, darkGrey), at({-0.9f, 0.0f, 0.0f}));
+        eng::Mesh tiller;
+        tiller.append(lever, at({-1.1f, 0.0f, 0.0f}));
+        return MeshKit::shareFlat(std::move(tiller));
+    }();
+    static const std::shared_ptr<eng::Mesh> screwMesh = [] {
+        eng::Mesh screw;
+        screw.append(MeshKit::propeller(1.1f, 3, yellow, darkGrey), at({}, {0.0f, 90.0f, 0.0f}));
+        return MeshKit::shareFlat(std::move(screw));
+    }();
+    static const std::shared_ptr<eng::Mesh> foamMesh = [] {
+        eng::Mesh foam;
+        foam.append(MeshKit::wing(tuning::kWakeLength, 2.4f, 7.0f, 0.08f, 0.0f, white), at({}, {0.0f, 90.0f, 0.0f}));
+        return MeshKit::shareFlat(std::move(foam));
+    }();
+
     // The stand's middle is half its height above the deck.
     eng::GameObject* stand = child("HelmStand", model, tuning::kHelmStand + glm::vec3(0.0f, 0.5f, 0.0f));
-    eng::Mesh pedestal = MeshKit::box({0.34f, 1.0f, 0.34f}, darkGrey);
-    pedestal.append(MeshKit::box({0.6f, 0.12f, 0.6f}, grey), at({0.0f, -0.44f, 0.0f}));
-    pedestal.append(MeshKit::box({0.3f, 0.3f, 0.5f}, brown), at({0.0f, 0.55f, 0.05f}, {-20.0f, 0.0f, 0.0f}));
-    looks.dress(stand, std::move(pedestal), looks.paint);
+    looks.dress(stand, pedestalMesh, looks.paint);
     eng::GameObject* wheelObject = child("SteeringWheel", stand, {0.0f, 0.48f, -0.3f}, {0.0f, 90.0f, 0.0f});
-    eng::Mesh steering;
-    steering.append(wheel(0.42f), at({}, {0.0f, 0.0f, 90.0f}));
-    // The king spoke, painted, stands up when the rudder is amidships: the wheel's turn shows by it.
-    steering.append(MeshKit::box({0.16f, 0.2f, 0.16f}, red), at({0.0f, 0.5f, 0.0f}));
-    looks.dress(wheelObject, std::move(steering), looks.paint);
+    looks.dress(wheelObject, steeringMesh, looks.paint);
 
     eng::GameObject* post = child("RudderHead", model, tuning::kTillerPost);
-    looks.dress(post, MeshKit::cylinder(0.28f, 0.5f, 8, darkGrey), looks.paint);
+    looks.dress(post, postMesh, looks.paint);
     eng::GameObject* tillerObject = child("Tiller", post, {0.0f, 0.3f, 0.0f}, {-90.0f, 90.0f, 0.0f});
-    eng::Mesh lever = MeshKit::box({2.2f, 0.16f, 0.16f}, brown);
-    lever.append(MeshKit::box({0.4f, 0.22f, 0.22f}, darkGrey), at({-0.9f, 0.0f, 0.0f}));
-    eng::Mesh tiller;
-    tiller.append(lever, at({-1.1f, 0.0f, 0.0f}));
-    looks.dress(tillerObject, std::move(tiller), looks.paint);
+    looks.dress(tillerObject, tillerMesh, looks.paint);
 
     // The hub rides just at the waterline behind the stern, so the blades break the surface.
     eng::GameObject* propellerObject = child("Propeller", model, tuning::kPropellerHub, {0.0f, 90.0f, 0.0f});
-    eng::Mesh screw;
-    screw.append(MeshKit::propeller(1.1f, 3, yellow, darkGrey), at({}, {0.0f, 90.0f, 0.0f}));
-    looks.dress(propellerObject, std::move(screw), looks.paint);
+    looks.dress(propellerObject, screwMesh, looks.paint);
 
     // From the side the hull hides the screw: the foam it churns up trails behind the stern.
     eng::GameObject* wake = child("Wake", model, tuning::kWakeStart);
-    eng::Mesh foam;
-    foam.append(MeshKit::wing(tuning::kWakeLength, 2.4f, 7.0f, 0.08f, 0.0f, white), at({}, {0.0f, 90.0f, 0.0f}));
-    looks.dress(wake, std::move(foam), looks.paint);
+    looks.dress(wake, foamMesh, looks.paint);
 
     BoatControls* controls = ship->addComponent<BoatControls>();
     controls->propeller = propellerObject;
