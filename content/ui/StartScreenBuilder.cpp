@@ -149,10 +149,11 @@ void buildPlayHint(UIManager& ui, eng::GameObject* screen) {
 // How to play, on the first level only: a fingertip that drags to and fro, and the two rules.
 void buildFirstRunHint(eng::GameObject* screen) {
     const SpriteKit& kit = SpriteKit::get();
-    // In the open sky between the mission title and the shop button, clear of the crosshair.
-    eng::GameObject* holder = node("FirstRunHint", screen, {anchor::centre, {0.0f, 620.0f}, {860.0f, 360.0f}});
+    // Over the gun, just above "Drag To Play" and below the side buttons, so that on a short screen
+    // too it keeps clear of the path and the mission title at the top.
+    eng::GameObject* holder = node("FirstRunHint", screen, {anchor::bottom, {0.0f, 850.0f}, {860.0f, 340.0f}});
     UIFirstRunHint* hint = holder->addComponent<UIFirstRunHint>();
-    eng::UIImage* panel = picture("Panel", holder, {anchor::centre, {0.0f, 0.0f}, {860.0f, 360.0f}}, kit.panelDark,
+    eng::UIImage* panel = picture("Panel", holder, {anchor::centre, {0.0f, 0.0f}, {860.0f, 340.0f}}, kit.panelDark,
                                   glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     panel->type = eng::UIImage::Type::Sliced;
     eng::GameObject* inside = &panel->gameObject();
