@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Collision.h"
 #include "platform/core/Ref.h"
@@ -19,7 +20,17 @@ class GameObject;
 class Transform;
 class Engine;
 class Component;
+struct ComponentList;
 void destroy(Component* component);
+
+// The per-frame calls a component's class overrides; the engine keeps a list per call and calls
+// only those on it.
+enum CallbackMask : unsigned {
+    kCallsFixedUpdate = 1u << 0,
+    kCallsUpdate = 1u << 1,
+    kCallsLateUpdate = 1u << 2,
+};
+inline constexpr int kCallLists = 3;
 
 class Component : public Lifetime {
 public:
@@ -68,7 +79,11 @@ private:
     void callDisable();
 
     GameObject* owner_ = nullptr;
-    size_t slot_ = 0;  // place in the engine's creation-ordered list
+    unsigned calls_ = 0;                 // CallbackMask of its class
+    size_t slots_[kCallLists] = {};      // places in the engine's creation-ordered call lists
+    unsigned long long serial_ = 0;      // creation order among all components
+    ComponentList* typeList_ = nullptr;  // the engine's list of its exact class
+    size_t typeSlot_ = 0;                // place in that list
     bool enabled_ = true;
     bool destroyed_ = false;
     bool awoken_ = false;
@@ -76,6 +91,23 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     int routineCount_ = 0;
+};
+
+// Which per-frame calls T overrides, read from the type of `&T::update`: a class that does not
+// override it names Component's. Overrides are protected, as Component declares them.
+template <class T>
+struct CallbackProbe : T {
+    static constexpr unsigned mask() {
+        unsigned mask = 0;
+        if constexpr (!std::is_same_v<decltype(&CallbackProbe::fixedUpdate), void (Component::*)()>) {
+            mask |= kCallsFixedUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&CallbackProbe::update), void (Component::*)()>) mask |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&CallbackProbe::lateUpdate), void (Component::*)()>) {
+            mask |= kCallsLateUpdate;
+        }
+        return mask;
+    }
 };
 
 // The physics module calls this to deliver a contact; it reaches the protected callback.

@@ -7,6 +7,12 @@
 #include "platform/core/Time.h"
 
 namespace eng {
+namespace {
+
+enum CallList { kFixedList, kUpdateList, kLateList };
+constexpr unsigned kListCalls[kCallLists] = {kCallsFixedUpdate, kCallsUpdate, kCallsLateUpdate};
+
+}  // namespace
 
 Engine::Engine(Options options)
     : clock_(options.headless || options.fixedFrames), scenes_(*this), headless_(options.headless) {
@@ -50,9 +56,10 @@ void Engine::run(long long frames) {
 void Engine::runFixedSteps() {
     while (clock_.takeFixedStep()) {
         clock_.setInFixedStep(true);
-        const size_t count = components_.size();
+        const auto& list = calls_[kFixedList];
+        const size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
+            Component* c = list[i];
             if (c && c->started_ && c->enabledCalled_) c->fixedUpdate();
         }
         if (physics_) physics_->fixedStep(Clock::kFixedStep);
@@ -75,9 +82,10 @@ void Engine::runStarts() {
 
 void Engine::runUpdates() {
     // Components created during this pass wait for their start, next frame.
-    const size_t count = components_.size();
+    const auto& list = calls_[kUpdateList];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->started_ && c->enabledCalled_) c->update();
     }
 }
@@ -87,9 +95,10 @@ void Engine::advanceTweens() {
 }
 
 void Engine::runLateUpdates() {
-    const size_t count = components_.size();
+    const auto& list = calls_[kLateList];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->started_ && c->enabledCalled_) c->lateUpdate();
     }
 }
@@ -110,9 +119,36 @@ GameObject* Engine::adopt(std::unique_ptr<GameObject> object) {
     return objects_.back().get();
 }
 
-void Engine::registerComponent(Component* component) {
-    component->slot_ = components_.size();
-    components_.push_back(component);
+void Engine::registerComponent(Component* component, std::type_index type) {
+    component->serial_ = nextSerial_++;
+    for (int list = 0; list < kCallLists; ++list) {
+        if (!(component->calls_ & kListCalls[list])) continue;
+        component->slots_[list] = calls_[list].size();
+        calls_[list].push_back(component);
+    }
+    std::unique_ptr<ComponentList>& members = byType_[type];
+    if (!members) {
+        members = std::make_unique<ComponentList>();
+        typeLists_.push_back(members.get());
+    }
+    component->typeList_ = members.get();
+    component->typeSlot_ = members->members.size();
+    members->members.push_back(component);
+}
+
+void Engine::unregisterComponent(Component* component) {
+    for (int list = 0; list < kCallLists; ++list) {
+        if (component->calls_ & kListCalls[list]) calls_[list][component->slots_[list]] = nullptr;
+    }
+    componentsDirty_ = true;
+    // Swap-remove: the lists of a type are sorted when asked for.
+    std::vector<Component*>& members = component->typeList_->members;
+    const size_t slot = component->typeSlot_;
+    if (slot != members.size() - 1) {
+        members[slot] = members.back();
+        members[slot]->typeSlot_ = slot;
+    }
+    members.pop_back();
 }
 
 void Engine::queueStart(Component* component) {
@@ -182,10 +218,7 @@ void Engine::destroyNow(GameObject* object) {
     object->transform().unlinkFromParent();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
-        for (auto& c : o->components_) {
-            components_[c->slot_] = nullptr;
-        }
-        componentsDirty_ = true;
+        for (auto& c : o->components_) unregisterComponent(c.get());
         // Swap-remove from the registry; this frees the object and its components.
         const size_t index = o->registryIndex_;
         if (index != objects_.size() - 1) {
@@ -206,21 +239,68 @@ void Engine::destroyComponentNow(Component* component) {
         component->onDestroy();
     }
     component->destroyed_ = true;
-    components_[component->slot_] = nullptr;
-    componentsDirty_ = true;
+    unregisterComponent(component);
     owner->removeComponent(component);
 }
 
 void Engine::compactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    size_t out = 0;
-    for (Component* c : components_) {
-        if (!c) continue;
-        c->slot_ = out;
-        components_[out++] = c;
+    for (int list = 0; list < kCallLists; ++list) {
+        std::vector<Component*>& calls = calls_[list];
+        size_t out = 0;
+        for (Component* c : calls) {
+            if (!c) continue;
+            c->slots_[list] = out;
+            calls[out++] = c;
+        }
+        calls.resize(out);
     }
-    components_.resize(out);
+}
+
+// The classes that are `type` (the class itself or one derived from it). A class is tested on one
+// of its live members, once; one with none when asked is tested again at the next ask.
+const std::vector<ComponentList*>& Engine::listsOfType(std::type_index type, TypeTest test) const {
+    TypeQuery& query = queries_[type];
+    for (; query.seen < typeLists_.size(); ++query.seen) query.undecided.push_back(query.seen);
+    for (size_t i = 0; i < query.undecided.size();) {
+        ComponentList* list = typeLists_[query.undecided[i]];
+        if (list->members.empty()) {
+            ++i;
+            continue;
+        }
+        if (test(list->members.front())) query.lists.push_back(list);
+        query.undecided[i] = query.undecided.back();
+        query.undecided.pop_back();
+    }
+    return query.lists;
+}
+
+// The order a scan of the registry meets components in: by object, then by place on the object.
+bool Engine::listedBefore(const Component* a, const Component* b) const {
+    if (a->owner_ != b->owner_) return a->owner_->registryIndex_ < b->owner_->registryIndex_;
+    return a->serial_ < b->serial_;
+}
+
+std::vector<Component*> Engine::componentsOfType(std::type_index type, TypeTest test) const {
+    std::vector<Component*> out;
+    for (const ComponentList* list : listsOfType(type, test)) {
+        for (Component* c : list->members) {
+            if (c->owner_->activeInHierarchy()) out.push_back(c);
+        }
+    }
+    std::sort(out.begin(), out.end(), [this](const Component* a, const Component* b) { return listedBefore(a, b); });
+    return out;
+}
+
+Component* Engine::firstOfType(std::type_index type, TypeTest test) const {
+    Component* first = nullptr;
+    for (const ComponentList* list : listsOfType(type, test)) {
+        for (Component* c : list->members) {
+            if (c->owner_->activeInHierarchy() && (!first || listedBefore(c, first))) first = c;
+        }
+    }
+    return first;
 }
 
 std::vector<GameObject*> Engine::rootObjects() const {

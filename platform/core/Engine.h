@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -19,6 +21,11 @@ namespace eng {
 
 class GameObject;
 class Component;
+
+// The live components of one exact class, in no particular order.
+struct ComponentList {
+    std::vector<Component*> members;
+};
 
 // A module that takes part in the frame at one named step.
 class PhysicsSystem {
@@ -107,7 +114,13 @@ private:
     void render();
 
     GameObject* adopt(std::unique_ptr<GameObject> object);
-    void registerComponent(Component* component);
+    void registerComponent(Component* component, std::type_index type);
+    void unregisterComponent(Component* component);
+    using TypeTest = bool (*)(const Component*);
+    std::vector<Component*> componentsOfType(std::type_index type, TypeTest test) const;
+    Component* firstOfType(std::type_index type, TypeTest test) const;
+    const std::vector<ComponentList*>& listsOfType(std::type_index type, TypeTest test) const;
+    bool listedBefore(const Component* a, const Component* b) const;
     void queueStart(Component* component);
     void queueDestroy(GameObject* object);
     void queueDestroyAt(GameObject* object, double gameTime);
@@ -129,7 +142,19 @@ private:
     std::unique_ptr<RenderSystem> renderer_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;        // creation order; nulls are compacted at frame end
+    // Per-frame calls: a list per call of the components whose class overrides it, in creation order;
+    // nulls are compacted at frame end.
+    std::vector<Component*> calls_[kCallLists];
+    unsigned long long nextSerial_ = 0;
+    // Finding objects of a type: each exact class's list, and per asked type the classes that are it.
+    struct TypeQuery {
+        std::vector<ComponentList*> lists;
+        std::vector<size_t> undecided;  // classes with no live member to test when last asked
+        size_t seen = 0;                // classes looked at so far
+    };
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentList>> byType_;
+    std::vector<ComponentList*> typeLists_;  // in the order the classes first appeared
+    mutable std::unordered_map<std::type_index, TypeQuery> queries_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
@@ -141,21 +166,16 @@ private:
 
 template <class T>
 T* Engine::findObjectOfType() const {
-    for (const auto& o : objects_) {
-        if (!o->activeInHierarchy()) continue;
-        if (T* t = o->template getComponent<T>()) return t;
-    }
-    return nullptr;
+    Component* c = firstOfType(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    return dynamic_cast<T*>(c);
 }
 
 template <class T>
 std::vector<T*> Engine::findObjectsOfType() const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+    for (Component* c :
+         componentsOfType(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; })) {
+        out.push_back(dynamic_cast<T*>(c));
     }
     return out;
 }

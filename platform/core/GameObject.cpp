@@ -38,11 +38,12 @@ void GameObject::setActive(bool active) {
     refreshActivation();
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, unsigned calls, std::type_index type) {
     Component* c = component.get();
     c->owner_ = this;
+    c->calls_ = calls;
     components_.push_back(std::move(component));
-    engine_.registerComponent(c);
+    engine_.registerComponent(c, type);
     if (!activeInHierarchy_) return;
     c->awoken_ = true;
     c->awake();

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,7 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        attach(std::move(owned));
+        attach(std::move(owned), CallbackProbe<T>::mask(), typeid(T));
         return raw;
     }
     template <class T>
@@ -81,7 +83,7 @@ private:
     friend void dontDestroyOnLoad(GameObject*);
     GameObject(std::string name, Engine& engine);
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, unsigned calls, std::type_index type);
     void onParentChanged();
     void refreshActivation();
     void setSceneRecursively(const SceneId* scene);

@@ -123,6 +123,7 @@ void SceneManager::endBuild() {
         built.swap(staging_->transform().children_);
         for (Transform* root : built) {
             root->parent_ = nullptr;
+            root->markMoved();
             root->gameObject().onParentChanged();
         }
     }

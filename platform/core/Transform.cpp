@@ -12,12 +12,23 @@ glm::vec3 Transform::localEulerAngles() const { return Rotation::toEuler(localRo
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = Rotation::fromEuler(degrees);
+    markMoved();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    local = glm::scale(local, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::markMoved() {
+    if (stale_ == kStaleAll) return;
+    stale_ = kStaleAll;
+    for (Transform* child : children_) child->markMoved();
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (stale_ & kStaleMatrix) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+        local = glm::scale(local, localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        stale_ &= ~kStaleMatrix;
+    }
+    return worldMatrix_;
 }
 
 glm::vec3 Transform::position() const {
@@ -26,21 +37,33 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    if (stale_ & kStaleRotation) {
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        stale_ &= ~kStaleRotation;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    if (stale_ & kStaleScale) {
+        worldScale_ = parent_->lossyScale() * localScale_;
+        stale_ &= ~kStaleScale;
+    }
+    return worldScale_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return Rotation::toEuler(rotation()); }
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    markMoved();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    markMoved();
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(Rotation::fromEuler(degrees)); }
@@ -70,6 +93,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat r = Rotation::fromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * r);
+        markMoved();
     } else {
         setRotation(r * rotation());
     }
@@ -86,6 +110,7 @@ void Transform::unlinkFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    markMoved();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -101,12 +126,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     unlinkFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    markMoved();
 
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-9f)) * glm::sign(parentScale);
+        markMoved();
     }
     owner_.onParentChanged();
 }

@@ -27,9 +27,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        markMoved();
+    }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        markMoved();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        markMoved();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -47,7 +56,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -77,6 +86,11 @@ private:
     friend class Engine;
     friend class SceneManager;
     void unlinkFromParent();
+    // The world placement is kept, worked out on first read after a change; a change to a
+    // transform stales its whole subtree. A stale transform's children are all stale too, so
+    // marking stops at the first one already marked.
+    void markMoved();
+    enum Stale : unsigned { kStaleMatrix = 1u << 0, kStaleRotation = 1u << 1, kStaleScale = 1u << 2, kStaleAll = 7u };
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -84,6 +98,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable unsigned stale_ = kStaleAll;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
 };
 
 }  // namespace eng

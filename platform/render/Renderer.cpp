@@ -124,12 +124,7 @@ void Renderer::pace() {
         window_->setSwapInterval(interval);
         swapInterval_ = interval;
     }
-    if (rate <= 0) return;
-    const auto now = std::chrono::steady_clock::now();
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    if (nextFrame_ < now - period) nextFrame_ = now;  // fell behind: do not rush to catch up
-    nextFrame_ += period;
-    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+    if (const auto wake = pacer_.wakeAt(std::chrono::steady_clock::now(), rate)) std::this_thread::sleep_until(*wake);
 }
 
 bool Renderer::renderPicture(Image& picture) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/render/Image.h"
 #include "platform/render/Window.h"
 
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<Gpu> gpu_;
     int samples_ = 0;
     long long frame_ = 0;
-    std::chrono::steady_clock::time_point nextFrame_{};
+    FramePacer pacer_;
     int swapInterval_ = -1;
     bool glErrorReported_ = false;
 };

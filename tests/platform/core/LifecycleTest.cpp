@@ -215,3 +215,91 @@ TEST_F(SceneTest, ReloadDestroysTheOldLoadButKeepsSurvivors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only what a class overrides is called; these record into the same list as Recorder.
+class UpdateOnly : public eng::Component {
+public:
+    explicit UpdateOnly(std::string label) : label(std::move(label)) {}
+    std::string label;
+
+protected:
+    void update() override { gCalls.push_back(label + ".update"); }
+};
+
+class LateOnly : public UpdateOnly {
+public:
+    using UpdateOnly::UpdateOnly;
+
+protected:
+    void lateUpdate() override { gCalls.push_back(label + ".lateUpdate"); }
+};
+
+class Quiet : public eng::Component {};
+
+}  // namespace
+
+TEST_F(Lifecycle, EachPerFrameCallKeepsCreationOrderAcrossKinds) {
+    eng::GameObject* a = eng::GameObject::create("a");
+    a->addComponent<UpdateOnly>("u1");
+    a->addComponent<Quiet>();
+    eng::GameObject::create("b")->addComponent<LateOnly>("l");
+    a->addComponent<Recorder>("r");
+    eng::GameObject::create("c")->addComponent<UpdateOnly>("u2");
+    step();
+    take();
+    step();
+    EXPECT_EQ(take(), (Calls{"u1.update", "l.update", "r.update", "u2.update", "l.lateUpdate", "r.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentsChangedMidFrameJoinAndLeaveTheCalls) {
+    eng::GameObject* o = eng::GameObject::create("o");
+    auto* first = o->addComponent<Recorder>("first");
+    auto* second = o->addComponent<Recorder>("second");
+    second->setEnabled(false);
+    take();
+    step();
+    EXPECT_EQ(take(), (Calls{"first.start", "first.update", "first.lateUpdate"}));
+
+    // Enabled later: it starts at the next frame's start, then joins in its creation place.
+    second->setEnabled(true);
+    EXPECT_EQ(take(), (Calls{"second.onEnable"}));
+    step();
+    EXPECT_EQ(take(), (Calls{"second.start", "first.update", "second.update", "first.lateUpdate", "second.lateUpdate"}));
+
+    // A component removed leaves the lists at the frame's end; one added after it is called in its place.
+    eng::destroy(first);
+    eng::GameObject::create("late")->addComponent<UpdateOnly>("late");
+    step();
+    EXPECT_EQ(take(), (Calls{"first.update", "second.update", "late.update", "first.lateUpdate", "second.lateUpdate",
+                             "first.onDisable", "first.onDestroy"}));
+    step();
+    EXPECT_EQ(take(), (Calls{"second.update", "late.update", "second.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, FindObjectsOfTypeSeesLiveActiveObjectsInRegistryOrder) {
+    eng::GameObject* a = eng::GameObject::create("a");
+    auto* a1 = a->addComponent<UpdateOnly>("a1");
+    auto* a2 = a->addComponent<LateOnly>("a2");  // a kind of UpdateOnly
+    eng::GameObject* b = eng::GameObject::create("b");
+    auto* b1 = b->addComponent<LateOnly>("b1");
+    eng::GameObject* hidden = eng::GameObject::create("hidden");
+    hidden->addComponent<UpdateOnly>("h");
+    hidden->setActive(false);
+
+    EXPECT_EQ(engine->findObjectsOfType<UpdateOnly>(), (std::vector<UpdateOnly*>{a1, a2, b1}));
+    EXPECT_EQ(engine->findObjectsOfType<LateOnly>(), (std::vector<LateOnly*>{a2, b1}));
+    EXPECT_EQ(engine->findObjectOfType<UpdateOnly>(), a1);
+    EXPECT_EQ(engine->findObjectOfType<Recorder>(), nullptr);
+
+    // A kind first seen after it was asked for is found; one destroyed is gone after the frame.
+    eng::GameObject* c = eng::GameObject::create("c");
+    auto* r = c->addComponent<Recorder>("r");
+    EXPECT_EQ(engine->findObjectOfType<Recorder>(), r);
+    eng::destroy(a);  // the registry fills its place with its last object, c
+    EXPECT_EQ(engine->findObjectsOfType<LateOnly>(), (std::vector<LateOnly*>{a2, b1}));  // until the frame ends
+    step();
+    hidden->setActive(true);
+    EXPECT_EQ(engine->findObjectsOfType<UpdateOnly>(), (std::vector<UpdateOnly*>{b1, hidden->getComponent<UpdateOnly>()}));
+}

@@ -128,3 +128,76 @@ TEST_F(TransformTest, FindsChildrenByPath) {
 }
 
 }  // namespace
+
+// World placement is kept between reads; each case changes the tree after a first read and checks
+// that every read after it sees the change, down to the grandchild.
+class TransformCacheTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root = eng::GameObject::create("root");
+        middle = eng::GameObject::create("middle", &root->transform());
+        leaf = eng::GameObject::create("leaf", &middle->transform());
+        other = eng::GameObject::create("other");
+        root->transform().setPosition({1, 0, 0});
+        middle->transform().setLocalPosition({0, 2, 0});
+        leaf->transform().setLocalPosition({0, 0, 3});
+        other->transform().setPosition({10, 0, 0});
+        other->transform().setEulerAngles({0, 90, 0});
+        other->transform().setLocalScale({2, 2, 2});
+    }
+    eng::GameObject* root = nullptr;
+    eng::GameObject* middle = nullptr;
+    eng::GameObject* leaf = nullptr;
+    eng::GameObject* other = nullptr;
+};
+
+struct CacheCase {
+    const char* name;
+    void (*change)(eng::Transform& root, eng::Transform& middle, eng::Transform& leaf, eng::Transform& other);
+    glm::vec3 leafPosition;
+    float leafYaw;
+    float leafScale;
+};
+const CacheCase kCacheCases[] = {
+    {"root moved", [](auto& r, auto&, auto&, auto&) { r.setPosition({5, 0, 0}); }, {5, 2, 3}, 0, 1},
+    {"root turned", [](auto& r, auto&, auto&, auto&) { r.setEulerAngles({0, 90, 0}); }, {4, 2, 0}, 90, 1},
+    {"root turned in place", [](auto& r, auto&, auto&, auto&) { r.rotate({0, 90, 0}); }, {4, 2, 0}, 90, 1},
+    {"root scaled", [](auto& r, auto&, auto&, auto&) { r.setLocalScale({2, 2, 2}); }, {1, 4, 6}, 0, 2},
+    {"middle moved locally", [](auto&, auto& m, auto&, auto&) { m.setLocalPosition({0, 5, 0}); }, {1, 5, 3}, 0, 1},
+    {"middle turned by euler", [](auto&, auto& m, auto&, auto&) { m.setLocalEulerAngles({0, -90, 0}); }, {-2, 2, 0},
+     270, 1},
+    {"middle moved under a new parent, world kept",
+     [](auto&, auto& m, auto&, auto& o) { m.setParent(&o); }, {1, 2, 3}, 0, 1},
+    {"middle moved under a new parent, local kept",
+     [](auto&, auto& m, auto&, auto& o) { m.setParent(&o, false); }, {16, 4, 0}, 90, 2},
+    {"middle detached, local kept", [](auto&, auto& m, auto&, auto&) { m.setParent(nullptr, false); }, {0, 2, 3}, 0,
+     1},
+    {"leaf detached by its parent", [](auto&, auto& m, auto&, auto&) { m.detachChildren(); }, {1, 2, 3}, 0, 1},
+};
+
+TEST_F(TransformCacheTest, EveryChangeReachesTheSubtreeBelowIt) {
+    for (const CacheCase& c : kCacheCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // a fresh tree for each case
+        SetUp();
+        expectNear(leaf->transform().position(), {1, 2, 3});  // read once: the values are kept now
+        (void)leaf->transform().rotation();
+        (void)leaf->transform().lossyScale();
+        c.change(root->transform(), middle->transform(), leaf->transform(), other->transform());
+        expectNear(leaf->transform().position(), c.leafPosition);
+        expectNear(glm::vec3(leaf->transform().localToWorldMatrix()[3]), c.leafPosition);
+        EXPECT_NEAR(leaf->transform().eulerAngles().y, c.leafYaw, 1e-2f);
+        EXPECT_NEAR(leaf->transform().lossyScale().x, c.leafScale, 1e-4f);
+        expectNear(leaf->transform().transformPoint({0, 0, 0}), c.leafPosition);
+    }
+}
+
+TEST_F(TransformCacheTest, AChildOfADestroyedParentThatWasKeptReadsItsNewPlace) {
+    expectNear(leaf->transform().position(), {1, 2, 3});
+    leaf->transform().setParent(&other->transform());  // rescued before its old parent goes
+    eng::destroy(middle);
+    step();
+    other->transform().setPosition({0, 0, 0});
+    expectNear(leaf->transform().position(), {1 - 10, 2, 3});
+}

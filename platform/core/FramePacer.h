@@ -1,0 +1,23 @@
+// platform/core/FramePacer: keeps a window's frames to a target rate by sleeping out each frame's rest.
+// Owns the deadline of the frame in hand; the renderer asks it once per frame, after the swap.
+// A frame that ran late starts the next one at once and the deadline restarts from now: a late
+// frame is never followed by a whole period of sleep, and a slow stretch is not caught up by rushing.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace eng {
+
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // When to wake for a frame ending at `now` at `framesPerSecond`; none when the frame is late.
+    std::optional<Clock::time_point> wakeAt(Clock::time_point now, int framesPerSecond);
+
+private:
+    Clock::time_point deadline_{};
+};
+
+}  // namespace eng
