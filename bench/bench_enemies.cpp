@@ -65,7 +65,7 @@ struct Stage {
         eng::GameObject* holder = eng::GameObject::create("Controllers");
         holder->setActive(false);
         LoadManager::instance = holder->addComponent<LoadManager>();
-        game = holder->addComponent<GameManager>();
+        game = GameManager::AddTo(*holder);
         GameManager::instance = game;
 
         ship = eng::GameObject::create("PlayerShip");

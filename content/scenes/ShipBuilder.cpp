@@ -263,7 +263,7 @@ GameManager* buildShip(const Looks& looks) {
 
     eng::GameObject* ship = eng::GameObject::create("PlayerShip");
     ship->transform().setEulerAngles({0.0f, tuning::kShipYawDegrees, 0.0f});
-    GameManager* game = ship->addComponent<GameManager>();
+    GameManager* game = GameManager::AddTo(*ship);
 
     eng::GameObject* model = child("ShipModel", ship, {0.0f, -kKeelDepth, 0.0f});
     looks.dress(model, hullMesh, looks.paint);

@@ -3,7 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "game/enemies/EnemyKind.h"
+#include "game/enemies/EnemyPlane.h"
+#include "game/flow/Aiming.h"
+#include "game/flow/LevelOutcome.h"
 #include "game/flow/LoadManager.h"
+#include "game/flow/MissionDirector.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/SoundManager.h"
 #include "platform/core/Log.h"
@@ -21,6 +26,14 @@ namespace {
 constexpr float kRenderWidth = 720.0f;
 
 }  // namespace
+
+GameManager* GameManager::AddTo(eng::GameObject& holder) {
+    GameManager* game = holder.addComponent<GameManager>();
+    game->aiming = holder.addComponent<Aiming>(*game);
+    game->missions = holder.addComponent<MissionDirector>(*game);
+    game->outcome = holder.addComponent<LevelOutcome>(*game);
+    return game;
+}
 
 void GameManager::awake() {
     if (!eng::claimSingleInstance(instance, this)) {
@@ -51,8 +64,6 @@ void GameManager::start() {
     SetGun();
     SetTheme();
 }
-
-void GameManager::update() { AimingUpdate(); }
 
 std::int32_t GameManager::selectionWithin(std::int32_t& selection, size_t count, const char* what) {
     if (selection >= 0 && static_cast<size_t>(selection) < count) return selection;
@@ -144,4 +155,43 @@ void GameManager::StartGame() {
         Gravelin::LevelStarted(level);
         SocialSDK::LogAppEvent("StartLevel", {{"fb_level", level}});
     });
+}
+
+const DestroyAmount* GameManager::TallyOf(const EnemyRef& kind) const {
+    const EnemyPlane* wanted = EnemyKind::of(kind);
+    if (!wanted) return nullptr;
+    for (const DestroyAmount& entry : killed) {
+        if (EnemyKind::same(entry.targetPlane, *wanted)) return &entry;
+    }
+    return nullptr;
+}
+
+std::int32_t GameManager::KillsOf(const EnemyRef& kind) const {
+    const DestroyAmount* entry = TallyOf(kind);
+    return entry ? entry->amount : 0;
+}
+
+glm::vec3 GameManager::BombingPosition() const {
+    return bombingPoint ? bombingPoint->transform().position() : glm::vec3(0.0f);
+}
+
+// The battle is the parts'. A GameManager made without them has no battle to run.
+eng::Routine GameManager::DestroyAmountOf() { return missions ? missions->DestroyAmountOf() : eng::Routine(); }
+eng::Routine GameManager::Survive() { return missions ? missions->Survive() : eng::Routine(); }
+eng::Routine GameManager::LevelCycle() { return missions ? missions->LevelCycle() : eng::Routine(); }
+eng::Routine GameManager::KeySpawn() { return missions ? missions->KeySpawn() : eng::Routine(); }
+
+void GameManager::hit() {
+    if (aiming) aiming->hit();
+}
+
+void GameManager::killConfirmed() {
+    if (outcome) outcome->killConfirmed();
+}
+
+eng::Routine GameManager::Victory() { return outcome ? outcome->Victory() : eng::Routine(); }
+eng::Routine GameManager::GameOver() { return outcome ? outcome->GameOver() : eng::Routine(); }
+
+void GameManager::SecondChance() {
+    if (outcome) outcome->SecondChance();
 }

@@ -2,7 +2,7 @@
 // Owns the per-level state every other module reads and writes (live enemies, kill tally, flags, coins,
 // the ship's health) and the scene references of the ship, turret, crosshair and camera rig.
 // Created with the game scene and gone with it; the level is set up once per load, started on the
-// first drag. The mission routines, aiming, kills and the end of a level fill in the battle.
+// first drag. Three parts on its object fill in the battle: Aiming, MissionDirector and LevelOutcome.
 #pragma once
 
 #include <cstdint>
@@ -18,16 +18,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
-#include "platform/render/Ray.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/tween/Tween.h"
 
+class Aiming;
 class EnemyPlane;
 class HitPart;
-class LoadManager;
+class LevelOutcome;
+class MissionDirector;
 
 class GameManager : public eng::Component {
 public:
@@ -97,6 +97,10 @@ public:
     eng::Ref<eng::ParticleSystem> gunMuzzle;
     glm::quat startrot{1.0f, 0.0f, 0.0f, 0.0f};
 
+    // A GameManager with its three parts, on `holder`: the aiming control, the mission director and the
+    // level's outcome. The parts come right after it, so the aiming runs in its place in the frame.
+    static GameManager* AddTo(eng::GameObject& holder);
+
     // Sets up the chosen level (or the bonus level that replaces it). Once per load of the scene.
     void InitializeLevel(std::shared_ptr<Level> sellectedLevel);
     // Starts the level: the first real drag, or the start button in tap-to-play.
@@ -106,25 +110,18 @@ public:
     void SetGun();
     void SetTheme();
 
+    // The tally entry of this enemy's kind (the first of that kind), or none.
+    const DestroyAmount* TallyOf(const EnemyRef& kind) const;
+    std::int32_t KillsOf(const EnemyRef& kind) const;
+    // Where the enemies aim and are placed around: the bombing point, or the origin without one.
+    glm::vec3 BombingPosition() const;
+
+    // The battle, done by the parts. The routines run on this component, so they stop with it.
     // The mission routines: the set-up starts the one of its mission kind, StartGame the other two.
     eng::Routine DestroyAmountOf();
     eng::Routine Survive();
     eng::Routine LevelCycle();
     eng::Routine KeySpawn();
-
-protected:
-    void awake() override;  // single instance; rendering resolution
-    void start() override;  // rest placements, crosshair scale, selection
-    void update() override;  // every frame: the aiming control
-
-private:
-    // A stored selection outside its array (an old or hand-edited save) falls back to 0.
-    static std::int32_t selectionWithin(std::int32_t& selection, size_t count, const char* what);
-
-    // The battle: aiming, missions, level end ------------------------------------------------------
-public:
-    // Every frame, from update: victory camera rig, turret, aim limits, the defeat, the drag and targeting.
-    void AimingUpdate();
     // A player's bullet struck a part: the hit marker pops where the crosshair is seen.
     void hit();
     // A player's kill: the kill marker pops.
@@ -134,39 +131,16 @@ public:
     eng::Routine GameOver();
     // The second-chance video was watched; a running Survive mission restores the level.
     void SecondChance();
-    // Normal speed again, and the defeat's slowdown stops for good.
-    void ResumeGameTime();
 
-    // The tally entry of this enemy's kind (the first of that kind), or none.
-    const DestroyAmount* TallyOf(const EnemyRef& kind) const;
-    std::int32_t KillsOf(const EnemyRef& kind) const;
-    bool MissionGoalHolds() const;
+protected:
+    void awake() override;  // single instance; rendering resolution
+    void start() override;  // rest placements, crosshair scale, selection
 
 private:
-    void FollowShipWithVictoryRig();
-    void ClampAim();
-    void Drag(const glm::vec2& pointer);
-    void SwayGun(const glm::vec2& delta);
-    bool CrosshairRay(eng::Ray& ray) const;
-    eng::Ref<HitPart> PartUnderCrosshair() const;
-    bool Targeting();
+    // A stored selection outside its array (an old or hand-edited save) falls back to 0.
+    static std::int32_t selectionWithin(std::int32_t& selection, size_t count, const char* what);
 
-    glm::vec3 BombingPosition() const;
-    eng::Ref<EnemyPlane> CreateEnemy(const eng::Template& source, const glm::vec3& position);
-    void BringInBoss();
-    bool NeedsWave(const DestroyAmount& required) const;
-    void RestoreSecondChance();
-    eng::GameObject* DropKey(const LoadManager& progress);
-
-    eng::GameObject* PopMarker(const eng::Template& marker, std::vector<eng::Ref<eng::GameObject>>& made, float grow,
-                               float growSeconds, float shrinkDelay, float shrinkSeconds);
-    void SailToNextLevel();
-    void SlowGameTime();
-
-    eng::Tween slowdown;            // the defeat's slowdown of game time
-    float slowdownScale = -1.0f;    // the scale it wrote last; below 0 once it has given way
-    eng::Ref<EnemyPlane> pendingBoss;  // the boss last brought in, until it joins planes
-    std::vector<eng::Ref<eng::GameObject>> hitMarkers;   // every hit marker made, shown or gone
-    std::vector<eng::Ref<eng::GameObject>> killMarkers;
-    // ------------------------------------------------------------ end of the battle
+    eng::Ref<Aiming> aiming;
+    eng::Ref<MissionDirector> missions;
+    eng::Ref<LevelOutcome> outcome;
 };

@@ -3,7 +3,10 @@
 
 #include "game/enemies/BossHealthbar.h"
 #include "game/enemies/TargetHealth.h"
+#include "game/flow/Aiming.h"
 #include "game/flow/GameLoad.h"
+#include "game/flow/LevelOutcome.h"
+#include "game/flow/MissionDirector.h"
 #include "game/progress/MapLevelPoint.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/MapPath.h"
@@ -75,6 +78,9 @@ const SceneComponent kSceneComponents[] = {
     row<Nuvoro::RateAdaptor>("RateAdaptor", kGame, true, Lives::AcrossLoads),
     row<Nuvoro::NotificationAdaptor>("NotificationAdaptor", kGame, true, Lives::AcrossLoads),
     row<GameManager>("GameManager", kGame, true),
+    row<Aiming>("Aiming", kGame, true),
+    row<MissionDirector>("MissionDirector", kGame, true),
+    row<LevelOutcome>("LevelOutcome", kGame, true),
     row<BoatControls>("BoatControls", kGame, true),
     row<Gun>("Gun", kGame, false),
     row<MapManager>("MapManager", kGame, true),

@@ -79,7 +79,7 @@ protected:
         holder->setActive(false);
         progress = holder->addComponent<LoadManager>();
         LoadManager::instance = progress;
-        game = holder->addComponent<GameManager>();
+        game = GameManager::AddTo(*holder);
         GameManager::instance = game;
 
         // The ship: a hull box whose deck is level with the bombing point.

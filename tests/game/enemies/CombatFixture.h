@@ -157,7 +157,7 @@ protected:
         controllers->setActive(false);
         load = controllers->addComponent<LoadManager>();
         LoadManager::instance = load;
-        game = controllers->addComponent<GameManager>();
+        game = GameManager::AddTo(*controllers);
         GameManager::instance = game;
         bombingPoint = eng::GameObject::create("BombingPoint");
         game->bombingPoint = bombingPoint;

@@ -264,7 +264,7 @@ private:
         camera = cameraObject->addComponent<eng::Camera>();
         camera->farClipPlane = 1500.0f;
 
-        game = ship->addComponent<GameManager>();
+        game = GameManager::AddTo(*ship);
         game->shipObject = child("ShipModel", ship);
         game->bombingPoint = child("BombingPoint", ship, {0.0f, 3.0f, 1.0f});
         eng::GameObject* yaw = child("TurretYaw", ship, {0.0f, 3.1f, 5.0f});

@@ -1,8 +1,5 @@
-// game/flow/GameManagerAiming: one concern of GameManager: the turret's aiming and the fire control.
-// Owns nothing beyond GameManager's fields: the drag turns the aiming pivot, the turret follows it,
-// the crosshair picks the part to shoot (targetedPart) and says whether to fire (shot).
-// Runs every frame from GameManager's update; also starts the level on the first real drag and the
-// defeat once the ship has no health left. The gun fires on its own when it reads shot.
+#include "game/flow/Aiming.h"
+
 #include <glm/glm.hpp>
 
 #include "game/enemies/EnemyPlane.h"
@@ -44,94 +41,98 @@ glm::vec2 pointerFraction(const glm::vec2& pixels) {
 
 }  // namespace
 
-void GameManager::AimingUpdate() {
-    FollowShipWithVictoryRig();
+Aiming::Aiming(GameManager& game) : manager(&game) {}
+
+void Aiming::update() {
+    if (!manager) return;
+    GameManager& game = *manager;
+    FollowShipWithVictoryRig(game);
     UIManager* ui = UIManager::instance.get();
     if (ui && ui->shop && ui->shop->activeInHierarchy()) return;
     // Paused, the turret holds still and the gun holds its fire.
     if (GamePause::isPaused()) {
-        shot = false;
+        game.shot = false;
         return;
     }
 
-    const float factor = eng::Time::deltaTime() * smooth;
-    if (targetPoint) {
-        const glm::vec3 target = targetPoint->transform().position();
-        if (horizontalRotator) follow(horizontalRotator->transform(), target, factor);
-        if (verticalRotator) follow(verticalRotator->transform(), target, factor);
+    const float factor = eng::Time::deltaTime() * game.smooth;
+    if (game.targetPoint) {
+        const glm::vec3 target = game.targetPoint->transform().position();
+        if (game.horizontalRotator) follow(game.horizontalRotator->transform(), target, factor);
+        if (game.verticalRotator) follow(game.verticalRotator->transform(), target, factor);
     }
-    ClampAim();
+    ClampAim(game);
 
-    if (gameOver) return;
-    if (shipHealth <= 0.0f) {
-        startRoutine(GameOver());
-        gameOver = true;
+    if (game.gameOver) return;
+    if (game.shipHealth <= 0.0f) {
+        game.startRoutine(game.GameOver());
+        game.gameOver = true;
     }
 
     const eng::Input& input = eng::Engine::current().input();
     if (input.pointerDown()) {
-        if (targetRotator) startrot = targetRotator->transform().rotation();
-        lastpos = pointerFraction(input.pointerPosition());
-        shot = false;
+        if (game.targetRotator) game.startrot = game.targetRotator->transform().rotation();
+        game.lastpos = pointerFraction(input.pointerPosition());
+        game.shot = false;
     }
     if (input.pointerHeld() || input.pointerDown()) {
         // Before the start, drags do nothing when the level starts by a tap.
-        if (LoadManager::instance && LoadManager::instance->tapToPlay && !gameStarted) return;
-        Drag(pointerFraction(input.pointerPosition()));
+        if (LoadManager::instance && LoadManager::instance->tapToPlay && !game.gameStarted) return;
+        Drag(game, pointerFraction(input.pointerPosition()));
     }
     if (input.pointerUp()) {
-        shot = false;
-        targetedPart.reset();
+        game.shot = false;
+        game.targetedPart.reset();
     }
 }
 
-void GameManager::FollowShipWithVictoryRig() {
-    if (!victoryCameraPoint || !shipObject) return;
-    eng::Transform* rig = victoryCameraPoint->transform().parent();
+void Aiming::FollowShipWithVictoryRig(GameManager& game) {
+    if (!game.victoryCameraPoint || !game.shipObject) return;
+    eng::Transform* rig = game.victoryCameraPoint->transform().parent();
     if (!rig) return;
-    rig->setPosition(glm::mix(rig->position(), shipObject->transform().position(), kRigFollow));
+    rig->setPosition(glm::mix(rig->position(), game.shipObject->transform().position(), kRigFollow));
 }
 
-void GameManager::ClampAim() {
-    if (!targetRotator) return;
-    eng::Transform& aim = targetRotator->transform();
+void Aiming::ClampAim(GameManager& game) {
+    if (!game.targetRotator) return;
+    eng::Transform& aim = game.targetRotator->transform();
     const glm::vec3 angles = aim.localEulerAngles();
-    const float turn = glm::clamp(eng::Rotation::signedDegrees(angles.y), limitMin.x, limitMax.x);
-    const float tilt = glm::clamp(eng::Rotation::signedDegrees(angles.z), limitMin.y, limitMax.y);
+    const float turn = glm::clamp(eng::Rotation::signedDegrees(angles.y), game.limitMin.x, game.limitMax.x);
+    const float tilt = glm::clamp(eng::Rotation::signedDegrees(angles.z), game.limitMin.y, game.limitMax.y);
     aim.setLocalEulerAngles({angles.x, turn, tilt});
 }
 
-void GameManager::Drag(const glm::vec2& pointer) {
-    if (!targetRotator) return;
-    eng::Transform& aim = targetRotator->transform();
-    if (!gameStarted && eng::Rotation::angle(startrot, aim.rotation()) > kStartDegrees) StartGame();
+void Aiming::Drag(GameManager& game, const glm::vec2& pointer) {
+    if (!game.targetRotator) return;
+    eng::Transform& aim = game.targetRotator->transform();
+    if (!game.gameStarted && eng::Rotation::angle(game.startrot, aim.rotation()) > kStartDegrees) game.StartGame();
 
     // A drag across the whole screen turns the aim by mouseSensivity degrees.
-    const glm::vec2 delta = (lastpos - pointer) * mouseSensivity;
-    lastpos = pointer;
+    const glm::vec2 delta = (game.lastpos - pointer) * game.mouseSensivity;
+    game.lastpos = pointer;
     const glm::vec3 angles = aim.localEulerAngles();
 
-    SwayGun(delta);
-    if (verticalWheel) {
-        eng::Transform& wheel = verticalWheel->transform();
+    SwayGun(game, delta);
+    if (game.verticalWheel) {
+        eng::Transform& wheel = game.verticalWheel->transform();
         const glm::vec3 wheelAngles = wheel.localEulerAngles();
         wheel.setLocalEulerAngles({wheelAngles.x, wheelAngles.y, wheelAngles.z + kWheelTurn * delta.y});
     }
-    if (HorizontalWheel) {
-        eng::Transform& wheel = HorizontalWheel->transform();
+    if (game.HorizontalWheel) {
+        eng::Transform& wheel = game.HorizontalWheel->transform();
         const glm::vec3 wheelAngles = wheel.localEulerAngles();
         wheel.setLocalEulerAngles({wheelAngles.x, wheelAngles.y, wheelAngles.z + kWheelTurn * delta.x});
     }
     // The limits catch up at the next frame's clamp.
     aim.setLocalEulerAngles({angles.x, angles.y - delta.x, angles.z + delta.y});
 
-    if (!gameStarted) return;
-    shot = Targeting();
+    if (!game.gameStarted) return;
+    game.shot = Targeting(game);
 }
 
 // The gun model leans against the drag and eases back to its rest.
-void GameManager::SwayGun(const glm::vec2& delta) {
-    for (const eng::Ref<eng::GameObject>& model : goGuns) {
+void Aiming::SwayGun(GameManager& game, const glm::vec2& delta) {
+    for (const eng::Ref<eng::GameObject>& model : game.goGuns) {
         if (!model || !model->activeInHierarchy()) continue;
         Gun* gun = model->getComponent<Gun>();
         eng::Transform* holder = model->transform().parent();
@@ -144,52 +145,52 @@ void GameManager::SwayGun(const glm::vec2& delta) {
     }
 }
 
-bool GameManager::CrosshairRay(eng::Ray& ray) const {
+bool Aiming::CrosshairRay(const GameManager& game, eng::Ray& ray) const {
     const eng::Camera* camera = eng::Camera::main();
-    if (!camera || !crosshairPosition) return false;
-    const glm::vec3 screen = camera->worldToScreenPoint(crosshairPosition->transform().position());
+    if (!camera || !game.crosshairPosition) return false;
+    const glm::vec3 screen = camera->worldToScreenPoint(game.crosshairPosition->transform().position());
     ray = camera->screenPointToRay({screen.x, screen.y});
     return true;
 }
 
 // The part the crosshair's ray rests on, if any. The world holds still within a frame, so the
 // targeting casts once and asks the answer for every part.
-eng::Ref<HitPart> GameManager::PartUnderCrosshair() const {
+eng::Ref<HitPart> Aiming::PartUnderCrosshair(const GameManager& game) const {
     eng::Ray ray;
-    if (!CrosshairRay(ray)) return {};
+    if (!CrosshairRay(game, ray)) return {};
     eng::RaycastHit hit;
-    if (!eng::Physics::rayCast(ray.origin, ray.direction, hit, shotRange, enemyLayer)) return {};
+    if (!eng::Physics::rayCast(ray.origin, ray.direction, hit, game.shotRange, game.enemyLayer)) return {};
     return eng::Ref<HitPart>(hit.gameObject()->getComponent<HitPart>());
 }
 
-bool GameManager::Targeting() {
-    const eng::Ref<HitPart> underCrosshair = PartUnderCrosshair();
+bool Aiming::Targeting(GameManager& game) {
+    const eng::Ref<HitPart> underCrosshair = PartUnderCrosshair(game);
     // With nobody in the air, only what the ray rests on can be shot: falling keys, supply drops.
-    if (planes.empty()) {
-        targetedPart = underCrosshair;
+    if (game.planes.empty()) {
+        game.targetedPart = underCrosshair;
         return static_cast<bool>(underCrosshair);
     }
 
     const eng::Camera* camera = eng::Camera::main();
-    const glm::vec3 centre = BombingPosition();
+    const glm::vec3 centre = game.BombingPosition();
     glm::vec2 crosshair{0.0f};
     bool crosshairSeen = false;
-    if (camera && crosshairPosition) {
-        const glm::vec3 screen = camera->worldToScreenPoint(crosshairPosition->transform().position());
+    if (camera && game.crosshairPosition) {
+        const glm::vec3 screen = camera->worldToScreenPoint(game.crosshairPosition->transform().position());
         crosshair = {screen.x, screen.y};
         crosshairSeen = true;
     }
-    const float captureRadius = static_cast<float>(eng::Screen::width()) / crosshairRadius;
+    const float captureRadius = static_cast<float>(eng::Screen::width()) / game.crosshairRadius;
 
     bool fire = false;
-    for (size_t p = 0; p < planes.size(); ++p) {
-        const eng::Ref<EnemyPlane> plane = planes[p];
+    for (size_t p = 0; p < game.planes.size(); ++p) {
+        const eng::Ref<EnemyPlane> plane = game.planes[p];
         if (!plane) continue;
         for (size_t h = 0; plane && h < plane->hitParts.size(); ++h) {
             HitPart* part = plane->hitParts[h].get();
             if (!part) continue;
             const glm::vec3 position = part->transform().position();
-            if (glm::distance(centre, position) >= shotRange) continue;
+            if (glm::distance(centre, position) >= game.shotRange) continue;
             bool captured = false;
             if (crosshairSeen) {
                 const glm::vec3 screen = camera->worldToScreenPoint(position);
@@ -198,26 +199,26 @@ bool GameManager::Targeting() {
             }
             if ((captured || underCrosshair) && !part->destroyed) {
                 fire = true;
-                targetedPart = eng::Ref<HitPart>(part);
-            } else if (targetedPart == part) {
+                game.targetedPart = eng::Ref<HitPart>(part);
+            } else if (game.targetedPart == part) {
                 fire = false;
-                targetedPart.reset();
+                game.targetedPart.reset();
             }
-            if (underCrosshair && targetedPart != underCrosshair) targetedPart = underCrosshair;
+            if (underCrosshair && game.targetedPart != underCrosshair) game.targetedPart = underCrosshair;
         }
     }
     return fire;
 }
 
-void GameManager::hit() {
+void Aiming::hit() {
     UIManager* ui = UIManager::instance.get();
     if (!ui) return;
-    eng::GameObject* marker = PopMarker(ui->hitMarker, hitMarkers, 0.7f, 0.1f, 0.0f, 0.1f);
+    eng::GameObject* marker = hitMarkers.Pop(ui->hitMarker, 0.7f, 0.1f, 0.0f, 0.1f);
     const eng::Camera* camera = eng::Camera::main();
     auto* overlay = ui->gameObject().getComponent<eng::RectTransform>();
-    if (!marker || !camera || !crosshairPosition || !overlay) return;
+    if (!marker || !camera || !manager || !manager->crosshairPosition || !overlay) return;
     // Where the crosshair is seen, on the overlay's plane.
-    const glm::vec3 screen = camera->worldToScreenPoint(crosshairPosition->transform().position());
+    const glm::vec3 screen = camera->worldToScreenPoint(manager->crosshairPosition->transform().position());
     glm::vec3 world{0.0f};
     if (eng::RectTransformUtility::screenPointToWorldPointInRectangle(*overlay, {screen.x, screen.y}, world)) {
         marker->transform().setPosition(world);

@@ -1,8 +1,5 @@
-// game/flow/GameManagerLevelEnd: one concern of GameManager: the kill marker and the two ends of a level.
-// Owns nothing beyond GameManager's fields: the victory and defeat sequences run as its routines, and
-// the defeat's slowdown of game time is a tween tied to its object.
-// Victory is started by LevelCycle, GameOver by the aiming control, SecondChance by the defeat screen.
-// The tally is counted by the enemies as they die; a Survive mission restores a level after a second chance.
+#include "game/flow/LevelOutcome.h"
+
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -49,54 +46,53 @@ eng::Transform* moveCameraUnder(eng::GameObject& point, float seconds) {
 
 }  // namespace
 
-// The markers pop on the overlay: grow, then shrink and go. Quick successive ones overlap. A marker
-// that has gone is shown again for a later one rather than made anew, so steady fire makes nothing.
-eng::GameObject* GameManager::PopMarker(const eng::Template& marker, std::vector<eng::Ref<eng::GameObject>>& made,
-                                        float grow, float growSeconds, float shrinkDelay, float shrinkSeconds) {
-    UIManager* ui = UIManager::instance.get();
-    if (!ui || !marker) return nullptr;
-    eng::GameObject* copy = nullptr;
-    for (const eng::Ref<eng::GameObject>& candidate : made) {
-        if (candidate && !candidate->activeSelf()) {
-            copy = candidate.get();
-            // Back where the template stands, as a new copy would be.
-            const eng::Transform& original = marker.prototype()->transform();
-            copy->transform().setLocalPosition(original.localPosition());
-            copy->transform().setLocalRotation(original.localRotation());
-            break;
-        }
-    }
-    if (!copy) {
-        copy = marker.instantiate(&ui->transform());
-        if (!copy) return nullptr;
-        made.emplace_back(copy);
-    }
-    copy->transform().setLocalScale(glm::vec3(0.0f));
-    copy->setActive(true);
-    // A tween ends with its target, so its callbacks only ever see the marker alive.
-    eng::Tweens::scale(copy->transform(), glm::vec3(grow), growSeconds).onComplete([copy, shrinkDelay, shrinkSeconds] {
-        eng::Tweens::scale(copy->transform(), glm::vec3(0.0f), shrinkSeconds).setDelay(shrinkDelay).onComplete([copy] {
-            copy->setActive(false);
-        });
-    });
-    return copy;
-}
+LevelOutcome::LevelOutcome(GameManager& game) : manager(&game) {}
 
-void GameManager::killConfirmed() {
+void LevelOutcome::killConfirmed() {
     UIManager* ui = UIManager::instance.get();
     if (!ui) return;
-    PopMarker(ui->deadConfirmed, killMarkers, 1.0f, 0.5f, 0.2f, 0.3f);
+    killMarkers.Pop(ui->deadConfirmed, 1.0f, 0.5f, 0.2f, 0.3f);
 }
 
-void GameManager::SecondChance() { isSecondChange = true; }
+void LevelOutcome::SecondChance() {
+    if (manager) manager->isSecondChange = true;
+}
 
-void GameManager::ResumeGameTime() {
+void LevelOutcome::ResumeGameTime() {
     slowdown.kill();
     slowdownScale = -1.0f;
     eng::Time::setTimeScale(1.0f);
 }
 
-eng::Routine GameManager::Victory() {
+// The level goes on where it was lost: a fresh ship, the same tally, every enemy to come again.
+void LevelOutcome::RestoreSecondChance() {
+    if (!manager) return;
+    GameManager& game = *manager;
+    if (game.shipObject) game.shipObject->transform().setLocalEulerAngles(game.shipDefaulRot);
+    game.isSecondChange = false;
+    game.planes = {};
+    UIManager* ui = UIManager::instance.get();
+    if (ui && ui->defeat) ui->defeat->setActive(false);
+    game.gameOver = false;
+    if (ui && ui->ingameUI) ui->ingameUI->setActive(true);
+    game.shipHealth = 100.0f;
+    // The health steps start again from the top, so the resumed play reports its losses too.
+    game.lastShipHealth = 90;
+    if (game.destroyedShip) eng::destroy(game.destroyedShip.get());
+    if (game.shipObject) game.shipObject->setActive(true);
+    if (eng::Camera* camera = eng::Camera::main()) {
+        eng::Transform& rig = camera->transform();
+        rig.setParent(game.cameraDefaultParent ? &game.cameraDefaultParent->transform() : nullptr, true);
+        rig.setLocalPosition(game.cameraDefaultPos);
+        rig.setLocalEulerAngles(game.cameraDefaultRot);
+    }
+    ResumeGameTime();
+}
+
+
+eng::Routine LevelOutcome::Victory() {
+    if (!manager) co_return;
+    GameManager& game = *manager;
     playOnCamera(&SoundManager::Victory);
     if (!LoadManager::instance) co_return;
     LoadManager& progress = *LoadManager::instance;
@@ -107,12 +103,12 @@ eng::Routine GameManager::Victory() {
     });
     progress.levelCount += 1;
     progress.keyPassedLevel += 1;
-    if (currentLevel) currentLevel->completed = true;
+    if (game.currentLevel) game.currentLevel->completed = true;
     progress.SaveGame();
 
     if (UIManager* ui = UIManager::instance.get(); ui && ui->ingameUI) ui->ingameUI->setActive(false);
-    if (ingameWater) {
-        ingameWater->setActive(false);
+    if (game.ingameWater) {
+        game.ingameWater->setActive(false);
         if (MapManager* map = MapManager::instance.get()) {
             for (const eng::Ref<MapPath>& path : map->mapPaths) {
                 if (!path) continue;
@@ -124,19 +120,19 @@ eng::Routine GameManager::Victory() {
 
     if (!progress.progressionMapEnabled) {
         if (MapManager::instance) MapManager::instance->ShowMap(false);
-        if (oldVictoryCamera) {
-            oldVictoryCamera->transform().setParent(nullptr, true);
-            if (eng::Transform* rig = moveCameraUnder(*oldVictoryCamera, 1.0f)) {
-                eng::Tweens::rotate(*rig, oldVictoryCamera->transform().rotation(), 1.0f);
+        if (game.oldVictoryCamera) {
+            game.oldVictoryCamera->transform().setParent(nullptr, true);
+            if (eng::Transform* rig = moveCameraUnder(*game.oldVictoryCamera, 1.0f)) {
+                eng::Tweens::rotate(*rig, game.oldVictoryCamera->transform().rotation(), 1.0f);
             }
         }
         eng::Tweens::moveX(transform(), transform().position().x - kSailAwayDistance, 10.0f);
         co_await eng::waitSeconds(3.0);
     } else {
         if (MapManager::instance) MapManager::instance->ShowMap(true);
-        if (victoryCameraPoint) {
-            if (eng::Transform* rig = moveCameraUnder(*victoryCameraPoint, 1.0f)) {
-                eng::Tweens::rotate(*rig, victoryCameraPoint->transform().rotation(), 1.0f);
+        if (game.victoryCameraPoint) {
+            if (eng::Transform* rig = moveCameraUnder(*game.victoryCameraPoint, 1.0f)) {
+                eng::Tweens::rotate(*rig, game.victoryCameraPoint->transform().rotation(), 1.0f);
             }
         }
         SailToNextLevel();
@@ -147,7 +143,7 @@ eng::Routine GameManager::Victory() {
     co_await eng::nextFrame();
 }
 
-void GameManager::SailToNextLevel() {
+void LevelOutcome::SailToNextLevel() {
     MapManager* map = MapManager::instance.get();
     if (!map) return;
     eng::Ref<MapLevelPoint> next = map->GetLevelPoint(LoadManager::instance->levelCount);
@@ -201,7 +197,9 @@ void GameManager::SailToNextLevel() {
         });
 }
 
-eng::Routine GameManager::GameOver() {
+eng::Routine LevelOutcome::GameOver() {
+    if (!manager) co_return;
+    GameManager& game = *manager;
     playOnCamera(&SoundManager::GameOverSound);
     const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;
     ServiceGuard::Run("game: level failure report", [level] {
@@ -209,25 +207,25 @@ eng::Routine GameManager::GameOver() {
         SocialSDK::LogAppEvent("GameOver", {{"fb_level", level}});
     });
     if (UIManager* ui = UIManager::instance.get(); ui && ui->ingameUI) ui->ingameUI->setActive(false);
-    if (gameoverCameraPoint) {
-        if (eng::Transform* rig = moveCameraUnder(*gameoverCameraPoint, 0.5f)) {
-            rig->setRotation(gameoverCameraPoint->transform().rotation());
+    if (game.gameoverCameraPoint) {
+        if (eng::Transform* rig = moveCameraUnder(*game.gameoverCameraPoint, 0.5f)) {
+            rig->setRotation(game.gameoverCameraPoint->transform().rotation());
         }
     }
 
-    const glm::vec3 shipPosition = shipObject ? shipObject->transform().position() : transform().position();
+    const glm::vec3 shipPosition = game.shipObject ? game.shipObject->transform().position() : transform().position();
     // The wreck appears where its original lies under the ship, then stays behind on its own.
-    if (eng::GameObject* wreck = destroyedShipOriginal ? destroyedShipOriginal.instantiate(&transform()) : nullptr) {
+    if (eng::GameObject* wreck = game.destroyedShipOriginal ? game.destroyedShipOriginal.instantiate(&transform()) : nullptr) {
         wreck->transform().setParent(nullptr, true);
-        destroyedShip = wreck;
+        game.destroyedShip = wreck;
     }
-    if (shipObject) shipObject->setActive(false);
-    if (destroyedShip) destroyedShip->setActive(true);
+    if (game.shipObject) game.shipObject->setActive(false);
+    if (game.destroyedShip) game.destroyedShip->setActive(true);
 
     SlowGameTime();
 
-    if (destroyedShip) {
-        for (eng::Transform* piece : destroyedShip->transform().children()) {
+    if (game.destroyedShip) {
+        for (eng::Transform* piece : game.destroyedShip->transform().children()) {
             if (auto* body = piece->gameObject().getComponent<eng::RigidBody>()) {
                 body->addExplosionForce(kWreckForce, shipPosition, kWreckRadius, kWreckUplift);
             }
@@ -241,7 +239,7 @@ eng::Routine GameManager::GameOver() {
 
 // The slowdown yields to anyone who sets the scale after it began (the screens, a second chance, the
 // next level): it writes only while the scale is still the one it wrote last.
-void GameManager::SlowGameTime() {
+void LevelOutcome::SlowGameTime() {
     slowdown.kill();
     slowdownScale = eng::Time::timeScale();
     slowdown = eng::Tweens::to(

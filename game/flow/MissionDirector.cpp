@@ -1,8 +1,5 @@
-// game/flow/GameManagerMissions: one concern of GameManager: the routines that drive a level's mission.
-// Owns nothing beyond GameManager's fields: DestroyAmountOf and Survive bring the enemies in, LevelCycle
-// watches the goal and opens the victory, KeySpawn drops the keys of this level.
-// The set-up starts the routine of its mission kind, StartGame the other two; all stop with the scene.
-// The enemies count their own kills into the tally and fly their own routes once given an entry point.
+#include "game/flow/MissionDirector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,12 +8,12 @@
 #include "game/enemies/EnemyKind.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelOutcome.h"
 #include "game/flow/LoadManager.h"
 #include "game/pickups/BonusAirdrop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rotation.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -40,21 +37,9 @@ bool isBossEntry(const DestroyAmount& entry) {
 
 }  // namespace
 
-const DestroyAmount* GameManager::TallyOf(const EnemyRef& kind) const {
-    const EnemyPlane* wanted = EnemyKind::of(kind);
-    if (!wanted) return nullptr;
-    for (const DestroyAmount& entry : killed) {
-        if (EnemyKind::same(entry.targetPlane, *wanted)) return &entry;
-    }
-    return nullptr;
-}
+MissionDirector::MissionDirector(GameManager& game) : manager(&game) {}
 
-std::int32_t GameManager::KillsOf(const EnemyRef& kind) const {
-    const DestroyAmount* entry = TallyOf(kind);
-    return entry ? entry->amount : 0;
-}
-
-eng::Ref<EnemyPlane> GameManager::CreateEnemy(const eng::Template& source, const glm::vec3& position) {
+eng::Ref<EnemyPlane> MissionDirector::CreateEnemy(const eng::Template& source, const glm::vec3& position) {
     eng::GameObject* copy = source.instantiate(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!copy) return {};
     EnemyPlane* plane = copy->getComponentInChildren<EnemyPlane>(true);
@@ -62,29 +47,27 @@ eng::Ref<EnemyPlane> GameManager::CreateEnemy(const eng::Template& source, const
     return eng::Ref<EnemyPlane>(plane);
 }
 
-glm::vec3 GameManager::BombingPosition() const {
-    return bombingPoint ? bombingPoint->transform().position() : glm::vec3(0.0f);
-}
-
-eng::Routine GameManager::DestroyAmountOf() {
-    if (planePrefabs.empty()) {
+eng::Routine MissionDirector::DestroyAmountOf() {
+    if (!manager) co_return;
+    GameManager& game = *manager;
+    if (game.planePrefabs.empty()) {
         eng::Log::error("game: a destroy-amount level needs a filler enemy in planePrefabs");
         co_return;
     }
     // The filler kind comes first and may or may not be one the level asks for.
-    std::vector<eng::Template> pool{planePrefabs.front()};
-    if (currentLevel && currentLevel->requiredKills) {
-        for (const DestroyAmount& required : *currentLevel->requiredKills) pool.push_back(required.targetPlane.source);
+    std::vector<eng::Template> pool{game.planePrefabs.front()};
+    if (game.currentLevel && game.currentLevel->requiredKills) {
+        for (const DestroyAmount& required : *game.currentLevel->requiredKills) pool.push_back(required.targetPlane.source);
     }
     int spawned = 0;
     for (;;) {
-        if (planes.size() >= kStreamSize) {
+        if (game.planes.size() >= kStreamSize) {
             co_await eng::nextFrame();
             continue;
         }
         eng::Random& random = eng::Random::global();
         const glm::vec3 direction = bearing(static_cast<float>(random.range(95, 260)));
-        const glm::vec3 centre = BombingPosition();
+        const glm::vec3 centre = game.BombingPosition();
         // Each one starts further out than the last, so a stream never bunches up on the way in.
         const glm::vec3 spawn = centre + direction * (static_cast<float>(spawned) * 50.0f + 50.0f);
         ++spawned;
@@ -101,25 +84,27 @@ eng::Routine GameManager::DestroyAmountOf() {
     }
 }
 
-void GameManager::BringInBoss() {
+void MissionDirector::BringInBoss() {
+    if (!manager) return;
+    GameManager& game = *manager;
     // A lost level makes no boss: it would only shrink away again, and a second chance brings one.
-    if (gameOver || !currentLevel || !currentLevel->requiredKills) return;
-    for (const eng::Ref<EnemyPlane>& plane : planes) {
+    if (game.gameOver || !game.currentLevel || !game.currentLevel->requiredKills) return;
+    for (const eng::Ref<EnemyPlane>& plane : game.planes) {
         if (plane && plane->isBoss) return;
     }
     // A boss just made joins planes before its first frame; until then it is on its way all the same.
     if (pendingBoss && !pendingBoss->isDead && !pendingBoss->isRegistered()) return;
     const DestroyAmount* bossTally = nullptr;
-    for (const DestroyAmount& entry : killed) {
+    for (const DestroyAmount& entry : game.killed) {
         if (isBossEntry(entry)) {
             bossTally = &entry;
             break;
         }
     }
-    for (const DestroyAmount& required : *currentLevel->requiredKills) {
+    for (const DestroyAmount& required : *game.currentLevel->requiredKills) {
         if (!isBossEntry(required)) continue;
         if (bossTally && bossTally->amount >= required.amount) return;
-        if (eng::Ref<EnemyPlane> boss = CreateEnemy(required.targetPlane.source, SpawnPoint ? SpawnPoint->transform().position() : glm::vec3(0.0f))) {
+        if (eng::Ref<EnemyPlane> boss = CreateEnemy(required.targetPlane.source, game.SpawnPoint ? game.SpawnPoint->transform().position() : glm::vec3(0.0f))) {
             pendingBoss = boss;
             boss->Init();
         }
@@ -127,20 +112,24 @@ void GameManager::BringInBoss() {
     }
 }
 
-bool GameManager::NeedsWave(const DestroyAmount& required) const {
+bool MissionDirector::NeedsWave(const DestroyAmount& required) const {
+    if (!manager) return false;
+    const GameManager& game = *manager;
     if (isBossEntry(required)) return false;
-    const std::int32_t missing = required.amount - KillsOf(required.targetPlane);
+    const std::int32_t missing = required.amount - game.KillsOf(required.targetPlane);
     std::int32_t coming = 0;
-    for (const eng::Ref<EnemyPlane>& plane : planes) {
+    for (const eng::Ref<EnemyPlane>& plane : game.planes) {
         if (plane && !plane->completed && EnemyKind::same(required.targetPlane, *plane)) ++coming;
     }
     return coming < missing;
 }
 
-eng::Routine GameManager::Survive() {
-    if (!currentLevel || !currentLevel->requiredKills) co_return;
-    currentLevel->planeDistances = planeDistances;
-    const std::vector<DestroyAmount>& required = *currentLevel->requiredKills;
+eng::Routine MissionDirector::Survive() {
+    if (!manager) co_return;
+    GameManager& game = *manager;
+    if (!game.currentLevel || !game.currentLevel->requiredKills) co_return;
+    game.currentLevel->planeDistances = game.planeDistances;
+    const std::vector<DestroyAmount>& required = *game.currentLevel->requiredKills;
     auto anyNeedsWave = [this, &required] {
         return std::any_of(required.begin(), required.end(), [this](const DestroyAmount& c) { return NeedsWave(c); });
     };
@@ -150,24 +139,24 @@ eng::Routine GameManager::Survive() {
         // A boss that leaves or falls while the regular kinds are satisfied is brought in again here,
         // or a boss tally still short could never be met. The ship may go down during this wait too
         // (only the boss left, or the goal about to be met): the second chance is taken up below.
-        co_await eng::waitUntil([this, &anyNeedsWave] {
-            if (gameOver || anyNeedsWave()) return true;
+        co_await eng::waitUntil([this, &game, &anyNeedsWave] {
+            if (game.gameOver || anyNeedsWave()) return true;
             BringInBoss();
             return false;
         });
 
         eng::Ref<EnemyPlane> last;
         for (const DestroyAmount& entry : required) {
-            if (gameOver || !NeedsWave(entry)) continue;
-            const std::int32_t count = entry.amount - KillsOf(entry.targetPlane);
+            if (game.gameOver || !NeedsWave(entry)) continue;
+            const std::int32_t count = entry.amount - game.KillsOf(entry.targetPlane);
             for (std::int32_t i = 0; i < count; ++i) {
                 const float margin = last ? last->margin : 0.0f;
                 float degrees = static_cast<float>(eng::Random::global().range(105, 250));
                 // Keep a wave from stacking up on one bearing.
                 if (last && last->spawnDegree - 20.0f < degrees) degrees += 20.0f;
                 const glm::vec3 direction = bearing(degrees);
-                const glm::vec3 centre = BombingPosition();
-                const float spacing = currentLevel->planeDistances;
+                const glm::vec3 centre = game.BombingPosition();
+                const float spacing = game.currentLevel->planeDistances;
                 const glm::vec3 spawn = centre + direction * ((margin + spacing) * static_cast<float>(i) + 200.0f);
                 const float height = static_cast<float>(eng::Random::global().range(20, 50));
                 const glm::vec3 entryPoint = centre + direction * (spacing + spacing * 0.25f);
@@ -183,49 +172,28 @@ eng::Routine GameManager::Survive() {
         }
 
         if (!wave.empty()) {
-            co_await eng::waitUntil([this, &last] { return !last || last->isDead || last->completed || gameOver; });
+            co_await eng::waitUntil([&game, &last] { return !last || last->isDead || last->completed || game.gameOver; });
         }
-        if (gameOver) {
-            co_await eng::waitUntil([this] { return isSecondChange; });
-            RestoreSecondChance();
+        if (game.gameOver) {
+            co_await eng::waitUntil([&game] { return game.isSecondChange; });
+            if (LevelOutcome* outcome = gameObject().getComponent<LevelOutcome>()) outcome->RestoreSecondChance();
         }
     }
 }
 
-// The level goes on where it was lost: a fresh ship, the same tally, every enemy to come again.
-void GameManager::RestoreSecondChance() {
-    if (shipObject) shipObject->transform().setLocalEulerAngles(shipDefaulRot);
-    isSecondChange = false;
-    planes = {};
-    UIManager* ui = UIManager::instance.get();
-    if (ui && ui->defeat) ui->defeat->setActive(false);
-    gameOver = false;
-    if (ui && ui->ingameUI) ui->ingameUI->setActive(true);
-    shipHealth = 100.0f;
-    // The health steps start again from the top, so the resumed play reports its losses too.
-    lastShipHealth = 90;
-    if (destroyedShip) eng::destroy(destroyedShip.get());
-    if (shipObject) shipObject->setActive(true);
-    if (eng::Camera* camera = eng::Camera::main()) {
-        eng::Transform& rig = camera->transform();
-        rig.setParent(cameraDefaultParent ? &cameraDefaultParent->transform() : nullptr, true);
-        rig.setLocalPosition(cameraDefaultPos);
-        rig.setLocalEulerAngles(cameraDefaultRot);
-    }
-    ResumeGameTime();
-}
-
-bool GameManager::MissionGoalHolds() const {
-    switch (currentLevel ? currentLevel->levelType : Level::LevelType::EliminateAllTargets) {
+bool MissionDirector::MissionGoalHolds() const {
+    if (!manager) return false;
+    const GameManager& game = *manager;
+    switch (game.currentLevel ? game.currentLevel->levelType : Level::LevelType::EliminateAllTargets) {
         case Level::LevelType::EliminateAllTargets:
-            return planes.empty();
+            return game.planes.empty();
         case Level::LevelType::DestroyAmountOf:
         case Level::LevelType::Survive: {
-            if (!currentLevel->requiredKills) return true;
+            if (!game.currentLevel->requiredKills) return true;
             // Each listed kind's tally entry is the one seeded from its list entry: same template.
             // Kills of kinds the level does not list have entries of their own and never match.
-            for (const DestroyAmount& entry : killed) {
-                for (const DestroyAmount& required : *currentLevel->requiredKills) {
+            for (const DestroyAmount& entry : game.killed) {
+                for (const DestroyAmount& required : *game.currentLevel->requiredKills) {
                     if (required.targetPlane == entry.targetPlane && entry.amount < required.amount) return false;
                 }
             }
@@ -237,8 +205,10 @@ bool GameManager::MissionGoalHolds() const {
     return false;
 }
 
-eng::Routine GameManager::LevelCycle() {
-    const bool survive = currentLevel && currentLevel->levelType == Level::LevelType::Survive;
+eng::Routine MissionDirector::LevelCycle() {
+    if (!manager) co_return;
+    GameManager& game = *manager;
+    const bool survive = game.currentLevel && game.currentLevel->levelType == Level::LevelType::Survive;
     bool counted = false;
     for (;;) {
         co_await eng::waitUntil([this] { return MissionGoalHolds(); });
@@ -249,21 +219,21 @@ eng::Routine GameManager::LevelCycle() {
             counted = true;
         }
         co_await eng::waitSeconds(1.0);
-        if (finalConfetti) finalConfetti->play();
-        shot = false;
-        if (!gameOver) {
-            startRoutine(Victory());
-            gameOver = true;
+        if (game.finalConfetti) game.finalConfetti->play();
+        game.shot = false;
+        if (!game.gameOver) {
+            game.startRoutine(game.Victory());
+            game.gameOver = true;
             co_return;
         }
         // A goal reached once the level is already lost opens nothing. A Survive level may yet be
         // taken up again by a second chance, and then its goal still stands and wins it.
         if (!survive) co_return;
-        co_await eng::waitUntil([this] { return !gameOver; });
+        co_await eng::waitUntil([&game] { return !game.gameOver; });
     }
 }
 
-eng::Routine GameManager::KeySpawn() {
+eng::Routine MissionDirector::KeySpawn() {
     LoadManager* progress = LoadManager::instance.get();
     if (!progress) co_return;
     if (progress->collectedKey >= progress->targetKeyAmount) {
@@ -312,13 +282,15 @@ eng::Routine GameManager::KeySpawn() {
     }
 }
 
-eng::GameObject* GameManager::DropKey(const LoadManager& progress) {
-    if (!verticalRotator) return nullptr;
-    const eng::Transform& aim = verticalRotator->transform();
+eng::GameObject* MissionDirector::DropKey(const LoadManager& progress) {
+    if (!manager) return nullptr;
+    const GameManager& game = *manager;
+    if (!game.verticalRotator) return nullptr;
+    const eng::Transform& aim = game.verticalRotator->transform();
     const float offset = static_cast<float>(eng::Random::global().range(-progress.keyDropAngle, progress.keyDropAngle));
     const glm::vec3 euler = eng::Rotation::toEuler(aim.rotation());
-    const float lowest = euler.y + limitMin.x + kKeyDropEdge;
-    const float highest = euler.y + limitMax.x - kKeyDropEdge;
+    const float lowest = euler.y + game.limitMin.x + kKeyDropEdge;
+    const float highest = euler.y + game.limitMax.x - kKeyDropEdge;
     const float turned = std::max(lowest, std::min(euler.y + offset, highest));
     const glm::quat rotation = eng::Rotation::fromEuler({euler.x, turned, euler.z});
     glm::vec3 point = aim.position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * kKeyDropDistance;
