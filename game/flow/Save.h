@@ -3,7 +3,7 @@
 // fields() is their one list of keys, in the order a save writes them. LoadManager derives from
 // SavedProgress, so the screens reach the fields on the holder (`LoadManager::instance->currentMoney`)
 // and a save or a load copies them with one assignment; Save derives from it too and adds the two
-// keys the holder has no field for. A field added to SavedProgress needs its key here, beside it.
+// keys the holder has no field for. A field added to either needs its key in fields(), beside it.
 // Built by LoadManager::SaveGame and read back by LoadManager::LoadSave.
 // Of the stored levels only levelId and completed are read back; askUnlockIndex is always 0.
 #pragma once

@@ -1,6 +1,9 @@
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/flow/LoadManager.h"
@@ -65,6 +68,40 @@ TEST_F(GameSceneFixture, AProgressFileWrittenBeforeLoadsWholeAndSavesBackToTheSa
 
     LoadManager::instance->SaveGame();
     EXPECT_EQ(eng::test::TempFolder::readBytes(folder / eng::PreferencesStore::fileName), kWrittenBefore);
+}
+
+// How many fields an aggregate has: the most values it can be brace-initialised from.
+struct AnyValue {
+    template <class T>
+    operator T() const {
+        return T{};
+    }
+};
+template <class T, class... Values>
+constexpr std::size_t fieldCount() {
+    if constexpr (requires { T{std::declval<Values>()..., AnyValue{}}; }) {
+        return fieldCount<T, Values..., AnyValue>();
+    } else {
+        return sizeof...(Values);
+    }
+}
+
+// Where each key a save writes is read from.
+struct KeyedFields {
+    std::set<const void*> fields;
+    template <class T>
+    void operator()(const char*, T& value) {
+        fields.insert(&value);
+    }
+};
+
+// A field added to the progress, or to the record, without a key would be lost at every reload,
+// without a word. The record counts its progress as one field.
+TEST(Save, ListsOneKeyForEveryFieldOfTheProgressAndTheRecord) {
+    Save save;
+    KeyedFields keyed;
+    save.fields(keyed);
+    EXPECT_EQ(keyed.fields.size(), fieldCount<SavedProgress>() + fieldCount<Save>() - 1);
 }
 
 }  // namespace
