@@ -6,13 +6,24 @@
 namespace Nuvoro {
 namespace {
 
-template <class T>
-T valueOr(const Database::Table& table, const char* key, T fallback) {
-    auto found = table.find(key);
-    if (found == table.end()) return fallback;
-    const T* value = std::get_if<T>(&found->second);
-    return value ? *value : fallback;
-}
+// A value that is absent, or of the other kind, reads as the field's default.
+struct TableReader {
+    const Database::Table& table;
+    template <class T>
+    void operator()(const char* key, T& value) const {
+        auto found = table.find(key);
+        const T* stored = found == table.end() ? nullptr : std::get_if<T>(&found->second);
+        value = stored ? *stored : T{};
+    }
+};
+
+struct TableWriter {
+    Database::Table& table;
+    template <class T>
+    void operator()(const char* key, const T& value) const {
+        table.emplace(key, value);
+    }
+};
 
 const Database* database() {
     if (!NVRManager::instance) return nullptr;
@@ -29,16 +40,18 @@ void NotificationAdaptor::start() {
 void NotificationAdaptor::Load() {
     const Database* db = database();
     if (!db) return;
-    Database::Table table = db->Load(KEY);
-    isRequested = valueOr(table, "isRequested", false);
-    isGranted = valueOr(table, "isGranted", false);
-    msgIndex = valueOr<std::int32_t>(table, "msgIndex", 0);
+    const Database::Table table = db->Load(KEY);
+    TableReader reader{table};
+    fields(reader);
 }
 
 void NotificationAdaptor::Save() {
     const Database* db = database();
     if (!db) return;
-    db->Save(KEY, {{"isRequested", isRequested}, {"isGranted", isGranted}, {"msgIndex", msgIndex}});
+    Database::Table table;
+    TableWriter writer{table};
+    fields(writer);
+    db->Save(KEY, table);
 }
 
 void NotificationAdaptor::ScheduleNotification() {

@@ -22,6 +22,14 @@ public:
     bool isGranted = false;
     int msgIndex = 0;
 
+    // The stored values, each under its own name in the record: Load and Save both follow this list.
+    template <class V>
+    void fields(V& v) {
+        v("isRequested", isRequested);
+        v("isGranted", isGranted);
+        v("msgIndex", msgIndex);
+    }
+
     void Load();
     void Save();
     // The platform's permission request and scheduler; this program has neither.

@@ -129,17 +129,7 @@ void LoadManager::LoadSave() {
         Save save;
         std::vector<eng::JsonMend> mends;
         if (eng::JsonResult read = eng::Json::read(text, save, mends)) {
-            currentMoney = save.currentMoney;
-            unlockedSkin = save.unlockedSkin;
-            unlockedGun = save.unlockedGun;
-            unlockedTheme = save.unlockedTheme;
-            currentSkin = save.currentSkin;
-            currentGun = save.currentGun;
-            currentTheme = save.currentTheme;
-            collectedKey = save.collectedKey;
-            isUsedRewardedBonus = save.isUsedRewardedBonus;
-            keyPassedLevel = save.keyPassedLevel;
-            levelCount = save.levelCount;
+            savedProgress() = save.savedProgress();
             bringStoredIntoRange(mends);
             for (const SavedLevel& stored : save.levels) {
                 auto same = std::find_if(levels.begin(), levels.end(),
@@ -190,18 +180,7 @@ void LoadManager::SaveGame() {
     fillIfEmpty(unlockedTheme, {0, 6, 7, 8});
 
     Save save;
-    save.currentMoney = currentMoney;
-    save.levelCount = levelCount;
-    save.currentSkin = currentSkin;
-    save.currentGun = currentGun;
-    save.currentTheme = currentTheme;
-    save.askUnlockIndex = 0;
-    save.collectedKey = collectedKey;
-    save.keyPassedLevel = keyPassedLevel;
-    save.unlockedSkin = unlockedSkin;
-    save.unlockedGun = unlockedGun;
-    save.unlockedTheme = unlockedTheme;
-    save.isUsedRewardedBonus = isUsedRewardedBonus;
+    save.savedProgress() = savedProgress();
     save.levels.reserve(levels.size());
     for (const auto& level : levels) save.levels.push_back(SavedLevel{level->levelId, level->completed, level});
 

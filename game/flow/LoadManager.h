@@ -12,38 +12,30 @@
 
 #include "game/flow/Level.h"
 #include "game/flow/RemoteLevelItem.h"
+#include "game/flow/Save.h"
 #include "game/flow/ValueLimits.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 #include "platform/storage/JsonCodec.h"
 
-class LoadManager : public eng::Component {
+// The saved progress is SavedProgress's, declared once beside the stored record; its fields are
+// reached here as the holder's own (LoadManager::instance->currentMoney).
+class LoadManager : public eng::Component, public SavedProgress {
 public:
     static inline eng::Ref<LoadManager> instance;
 
     float gameSpeedMultiplier = 1.0f;
-    std::int32_t currentMoney = 0;
     std::vector<eng::Template> enemyPlanes;
     std::vector<std::string> enemyNames;
     std::vector<RemoteLevelItem> defaultLevel;
     eng::Template keyDropPrefab;
-    std::int32_t collectedKey = 0;
     std::int32_t keyDropAngle = 5;
-    std::int32_t keyPassedLevel = 0;
     std::int32_t bonusPerMission = 4;
     std::int32_t bonusCounter = 0;
-    bool isUsedRewardedBonus = false;
     std::vector<std::shared_ptr<Level>> levels;
     std::int32_t targetKeyAmount = 3;
     std::int32_t keyPerLevel = 4;
-    std::int32_t levelCount = 0;
-    std::vector<bool> unlockedSkin;
-    std::vector<bool> unlockedGun;
-    std::vector<bool> unlockedTheme;
-    std::int32_t currentSkin = 0;
-    std::int32_t currentGun = 0;
-    std::int32_t currentTheme = 0;
     bool showMapIngame = false;
     bool newWater = false;
     bool skipPlaneWaiting = false;

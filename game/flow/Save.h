@@ -1,5 +1,9 @@
 // game/flow/Save: the stored progress, kept as JSON text under the preference "save".
-// Owns copies of LoadManager's saved fields and the stored form of the catalogue, keys in field order.
+// Owns the one declaration of the saved fields (SavedProgress) and the stored record (Save), whose
+// fields() is their one list of keys, in the order a save writes them. LoadManager derives from
+// SavedProgress, so the screens reach the fields on the holder (`LoadManager::instance->currentMoney`)
+// and a save or a load copies them with one assignment; Save derives from it too and adds the two
+// keys the holder has no field for. A field added to either needs its key in fields(), beside it.
 // Built by LoadManager::SaveGame and read back by LoadManager::LoadSave.
 // Of the stored levels only levelId and completed are read back; askUnlockIndex is always 0.
 #pragma once
@@ -36,19 +40,28 @@ struct eng::JsonCodec<SavedLevel> {
     }
 };
 
-struct Save {
+// The player's progress that a save keeps and a load restores whole: coins, levels won, keys toward
+// the chest room, what is owned and what is selected. The catalogue's won flags travel apart, by level.
+struct SavedProgress {
     std::int32_t currentMoney = 0;
     std::int32_t levelCount = 0;
     std::int32_t currentSkin = 0;
     std::int32_t currentGun = 0;
     std::int32_t currentTheme = 0;
-    std::int32_t askUnlockIndex = 0;
     std::int32_t collectedKey = 0;
     std::int32_t keyPassedLevel = 0;
     std::vector<bool> unlockedSkin;
     std::vector<bool> unlockedGun;
     std::vector<bool> unlockedTheme;
     bool isUsedRewardedBonus = false;
+
+    // These fields alone, as one value: what a save copies out and a load copies in.
+    SavedProgress& savedProgress() { return *this; }
+    const SavedProgress& savedProgress() const { return *this; }
+};
+
+struct Save : SavedProgress {
+    std::int32_t askUnlockIndex = 0;
     std::vector<SavedLevel> levels;
 
     template <class V>
