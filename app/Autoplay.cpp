@@ -782,7 +782,9 @@ int runAutoplay(eng::Engine& engine, const Options& options, std::ostream& out) 
     }
     out.flush();
 
-    if (screenshot && !eng::renderScreenshot(engine, options.screenshotFile, 0)) exitCode = 1;
+    if (screenshot && !eng::renderScreenshot(engine, options.screenshotFile, 0, screenshotRenderScale(options))) {
+        exitCode = 1;
+    }
     if (!options.levels) return exitCode;
 
     int won = 0, lost = 0, kills = 0, coins = 0, keys = 0, claimed = 0;

@@ -25,9 +25,10 @@ bool parseScreen(const std::string& text, int& w, int& h) {
 
 std::string usage() {
     return "usage: deckgun [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N] [--screen WxH]\n"
-           "               [--dpi N] [--frames N] [--autoplay] [--levels N] [--skill S] [--results FILE]\n"
-           "               [--dump-state] [--record FILE] [--replay FILE] [--screenshot FILE] [--ads MODE]\n"
-           "               [--test-level MISSION] [--verbose] [--editor] [--demo] [--help] [--version]\n"
+           "               [--window WxH] [--dpi N] [--frames N] [--autoplay] [--levels N] [--skill S]\n"
+           "               [--results FILE] [--dump-state] [--record FILE] [--replay FILE] [--screenshot FILE]\n"
+           "               [--ads MODE] [--test-level MISSION] [--stats] [--frame-log FILE] [--render-scale S]\n"
+           "               [--verbose] [--editor] [--demo] [--help] [--version]\n"
            "       deckgun playtest FILE [--seeds N] [--skills S,S,...] [--levels K] [--jobs J] [--out DIR]\n"
            "                        [--against OTHER]\n"
            "       deckgun report DIR [--out DIR]\n"
@@ -39,6 +40,7 @@ std::string usage() {
            "  --screen WxH        the virtual phone screen (default 1080x2340); one wider than 9:16, landscape\n"
            "                      or square, shows the portrait game whole in its middle, bars either side\n"
            "  --dpi N             its density (default 420)\n"
+           "  --window WxH        open the window this size in points (default: as the last run left it)\n"
            "  --frames N          stop after N frames (headless default 600)\n"
            "  --autoplay          a bot plays through the same input path as a person (in a window too)\n"
            "  --levels N          with --autoplay: stop after N levels and print a summary\n"
@@ -56,13 +58,18 @@ std::string usage() {
            "  --ads MODE          what the advertisement simulator does: fill, nofill, fail or skip\n"
            "  --test-level M      play the test level of one mission kind every time: EliminateAllTargets,\n"
            "                      DestroyAmountOf, Survive or BonusAirdrop\n"
+           "  --stats             show fps and where a frame's time goes (game, scene, ui, present, wait);\n"
+           "                      F3 shows and hides them in the window\n"
+           "  --frame-log FILE    write one line per frame: its number and each part's milliseconds\n"
+           "  --render-scale S    draw the 3-D scene at S (0.25 to 1) of its size, the UI staying sharp, or\n"
+           "                      'auto' (the default): lowered while frames run late; kept for next runs\n"
            "  --verbose           echo the whole log (always in deckgun.log) to the terminal, not only errors\n"
            "  --editor            report the engine's editor as running\n"
            "  --demo              show the renderer's demo scene instead of the game\n"
            "  --help, --version\n"
            "\n"
-           "In the window: drag to aim, hold to fire; F11 full screen; Escape quits. The window can take any\n"
-           "size or shape, the game stays portrait in it; its size is kept for the next run.\n";
+           "In the window: drag to aim, hold to fire; F11 full screen; F3 frame statistics; Escape quits. The\n"
+           "window can take any size or shape, the game stays portrait in it; its size is kept for the next run.\n";
 }
 
 std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args) {
@@ -70,7 +77,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
     const std::map<std::string, bool*> switches = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--dump-state", &o.dumpState},
         {"--editor", &o.editor},     {"--demo", &o.demo},         {"--help", &o.help},
-        {"--version", &o.version},   {"--verbose", &o.verbose},
+        {"--version", &o.version},   {"--verbose", &o.verbose},   {"--stats", &o.stats},
     };
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> valued = {
@@ -78,6 +85,7 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         {"--remote-config", [&](const std::string& v) { o.remoteConfig = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { unsigned s; return parseNumber(v, s) && (o.seed = s, true); }},
         {"--screen", [&](const std::string& v) { return (o.screenGiven = parseScreen(v, o.screenWidth, o.screenHeight)); }},
+        {"--window", [&](const std::string& v) { return parseScreen(v, o.windowWidth, o.windowHeight); }},
         {"--dpi", [&](const std::string& v) { return parseNumber(v, o.dpi) && o.dpi > 0 && o.dpi < 10000; }},
         {"--frames", [&](const std::string& v) { long long n; return parseNumber(v, n) && n > 0 && (o.frames = n, true); }},
         {"--levels", [&](const std::string& v) { int n; return parseNumber(v, n) && n > 0 && (o.levels = n, true); }},
@@ -89,6 +97,13 @@ std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string
         {"--ads", [&](const std::string& v) {
              o.ads = v;
              return v == "fill" || v == "nofill" || v == "fail" || v == "skip";
+         }},
+        {"--frame-log", [&](const std::string& v) { o.frameLogFile = v; return !v.empty(); }},
+        {"--render-scale", [&](const std::string& v) {
+             float s = 0.0f;
+             if (v != "auto" && !(parseNumber(v, s) && s >= 0.25f && s <= 1.0f)) return false;
+             o.renderScale = s;
+             return true;
          }},
         {"--test-level", [&](const std::string& v) {
              o.testLevel = v;

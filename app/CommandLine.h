@@ -19,6 +19,8 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 2340;
     bool screenGiven = false;  // --screen was on the command line
+    int windowWidth = 0;       // --window: the window's size in points for this run; 0 as kept
+    int windowHeight = 0;
     float dpi = 420.0f;
     std::optional<long long> frames;
     bool autoplay = false;
@@ -31,12 +33,20 @@ struct Options {
     std::string screenshotFile;
     std::string ads = "fill";
     std::string testLevel;  // a mission kind's name: that kind's test level is played every time
+    bool stats = false;        // the frame statistics over the game (F3 in the window)
+    std::string frameLogFile;  // one line of frame times per frame
+    std::optional<float> renderScale;  // the scene's share of its size; 0 is "auto"; none: as last kept
     bool verbose = false;
     bool editor = false;
     bool demo = false;
     bool help = false;
     bool version = false;
 };
+
+// The share of its size a screenshot draws the scene at: the one asked for, else whole.
+inline float screenshotRenderScale(const Options& options) {
+    return options.renderScale.value_or(0.0f) > 0.0f ? *options.renderScale : 1.0f;
+}
 
 struct ParseError {
     std::string message;  // one line naming the argument

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/FrameLog.h"
 #include "app/WatchedInput.h"
 #include "app/WindowMemory.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/canvas/StatsOverlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -16,6 +18,7 @@
 #include "platform/input/Key.h"
 #include "platform/input/ReplayInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiBatch.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferencesStore.h"
@@ -54,10 +57,12 @@ private:
     eng::LogEcho before_;
 };
 
-// The files of the input path, opened before anything else starts so a bad one changes nothing.
+// The files of the input path and the frame log, opened before anything else starts so a bad one
+// changes nothing.
 struct InputFiles {
     std::unique_ptr<eng::ReplayInput> replay;
     std::unique_ptr<eng::InputRecorder> recorder;
+    std::unique_ptr<FrameLog> frameLog;
     std::string error;
 };
 
@@ -79,6 +84,7 @@ InputFiles openInputFiles(const Options& options) {
         }
         files.recorder = std::move(recorder.recorder);
     }
+    if (!options.frameLogFile.empty()) files.frameLog = FrameLog::open(options.frameLogFile, files.error);
     return files;
 }
 
@@ -96,6 +102,55 @@ void installInput(eng::Engine& engine, const Options& options, InputFiles files)
     }
     if (watched) played = std::make_unique<WatchedInput>(renderer->window().makeInputSource(engine), std::move(played));
     engine.input().setSource(std::move(played));
+}
+
+// The statistics over the game while they are asked for, and the frame log; both fed each frame's
+// times, and gone with the run.
+class FrameWatch {
+public:
+    FrameWatch(eng::Engine& engine, const Options& options, std::unique_ptr<FrameLog> log)
+        : engine_(engine), log_(std::move(log)), statsAsked_(options.stats) {
+        renderer_ = dynamic_cast<eng::Renderer*>(engine.renderer());
+        if (renderer_) {
+            renderer_->window().setStatsShown(options.stats);
+            // The log's split says where the time went, as the statistics' does.
+            renderer_->setTimedPasses(log_ != nullptr);
+        }
+        engine.setFrameWatcher([this](const eng::FrameTimes& frame) {
+            if (log_) log_->write(frame);
+            overlay_.watch(frame, renderer_ ? renderer_->renderScale() : scaleForPicture_);
+        });
+        eng::UiBatch::instance().setOverlay([this](eng::UiBatch& batch) {
+            if (renderer_ ? renderer_->window().statsShown() : statsAsked_) overlay_.appendQuads(batch);
+        });
+    }
+    ~FrameWatch() {
+        engine_.setFrameWatcher(nullptr);
+        eng::UiBatch::instance().setOverlay(nullptr);
+    }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    void setScaleForPicture(float scale) { scaleForPicture_ = scale; }
+
+private:
+    eng::Engine& engine_;
+    std::unique_ptr<FrameLog> log_;
+    eng::Renderer* renderer_ = nullptr;
+    eng::StatsOverlay overlay_;
+    bool statsAsked_ = false;
+    float scaleForPicture_ = 1.0f;
+};
+
+// The share of its size the scene is drawn at in the window, as asked or kept, automatic when neither
+// says. Without a window (a screenshot) it is the share asked for, else whole, and nothing is kept.
+float configureRenderScale(eng::Engine& engine, const Options& options, const GameHooks& hooks) {
+    auto* renderer = dynamic_cast<eng::Renderer*>(engine.renderer());
+    if (!renderer) return screenshotRenderScale(options);
+    const float scale = rememberedRenderScale(options, eng::PreferencesStore::current());
+    if (scale > 0.0f) renderer->setRenderScale(scale);
+    else if (hooks.renderScale) renderer->setAutomaticScale(*hooks.renderScale);
+    return renderer->renderScale();
 }
 
 // Frames until `frames` have run (all there are when negative) or the run is asked to end: the
@@ -147,7 +202,11 @@ int run(const Options& options, const GameHooks& hooks, std::ostream& out) {
         std::cerr << "deckgun: no window could be opened here; --headless runs without one\n";
         return 1;
     }
+    std::unique_ptr<FrameLog> frameLog = std::move(files.frameLog);
     installInput(engine, options, std::move(files));
+    const float renderScale = configureRenderScale(engine, options, hooks);
+    FrameWatch watch(engine, options, std::move(frameLog));
+    watch.setScaleForPicture(renderScale);
     eng::AudioDevice audio(eng::AudioMixer::instance());
     if (windowed) audio.open();
 
@@ -159,7 +218,7 @@ int run(const Options& options, const GameHooks& hooks, std::ostream& out) {
         exitCode = runAutoplay(engine, options, out);
     } else if (!options.screenshotFile.empty()) {
         const long long frame = options.frames.value_or(kDefaultScreenshotFrame);
-        if (!eng::renderScreenshot(engine, options.screenshotFile, frame)) exitCode = 1;
+        if (!eng::renderScreenshot(engine, options.screenshotFile, frame, renderScale)) exitCode = 1;
     } else {
         playFrames(engine, options.frames.value_or(windowed ? -1 : kDefaultHeadlessFrames));
     }

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/render/RenderScaler.h"
 
 namespace eng {
 class Engine;
@@ -22,6 +24,8 @@ struct GameHooks {
     std::function<void(eng::Engine&, const Options&)> registerScenes;
     std::string firstScene;
     std::function<void(nlohmann::ordered_json&)> dumpState;
+    // How the window lowers and raises the scene's render scale; none keeps it where it is set.
+    std::optional<eng::RenderScaleTuning> renderScale;
 };
 
 // What the flags ask for (the bot's summary, the state dump) goes to `out`; errors to standard error.

@@ -8,6 +8,7 @@
 #include "app/Driver.h"
 #include "app/PlayerReport.h"
 #include "app/Playtest.h"
+#include "content/RenderTuning.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/StateDump.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     app::GameHooks hooks;
+    hooks.renderScale = content::tuning::renderScale();
     if (options.demo) {
         hooks.registerScenes = [](eng::Engine& engine, const app::Options&) { content::registerDemoScene(engine); };
         hooks.firstScene = content::kDemoSceneName;

@@ -31,6 +31,7 @@ int liveParticles() {
 struct DemoRun {
     std::unique_ptr<eng::Engine> engine;
     bool drawn = false;
+    eng::FrameTimes sum;  // of the frames measured, as the frame log has them
 
     explicit DemoRun(int msaa) {
         eng::Log::setEcho(false);
@@ -39,12 +40,19 @@ struct DemoRun {
         if (msaa >= 0) {
             auto renderer = eng::Renderer::create(eng::Window::open({.width = 360, .height = 780}), {.msaaSamples = msaa});
             if (!renderer) return;
+            renderer->setTimedPasses(true);
             engine->setRenderer(std::move(renderer));
             drawn = true;
         }
         content::registerDemoScene(*engine, kBusy);
         engine->scenes().loadSceneNow(content::kDemoSceneName);
         for (int i = 0; i < 240; ++i) engine->step();  // four seconds: plumes full, trails grown
+        engine->setFrameWatcher([this](const eng::FrameTimes& frame) {
+            sum.gameMs += frame.gameMs;
+            sum.sceneMs += frame.sceneMs;
+            sum.uiMs += frame.uiMs;
+            sum.presentMs += frame.presentMs;
+        });
     }
 };
 
@@ -60,9 +68,15 @@ void measure(benchmark::State& state, DemoRun& run) {
         static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
     state.counters["particles"] = liveParticles();
     state.counters["trails"] = static_cast<double>(eng::RenderRegistry::instance().trails.items().size());
+    const double n = static_cast<double>(frames > 0 ? frames : 1);
+    state.counters["game_ms"] = run.sum.gameMs / n;
+    state.counters["scene_ms"] = run.sum.sceneMs / n;
+    state.counters["ui_ms"] = run.sum.uiMs / n;
+    state.counters["present_ms"] = run.sum.presentMs / n;
 }
 
-// One whole frame: game step, the scene at 720x1560 with 4x multisampling, the UI, the swap.
+// One whole frame: game step, the scene at 720x1560 (with 4x multisampling, and without), the UI,
+// the swap; with the frame's split as the frame log gives it.
 void BM_DemoFrameDrawn(benchmark::State& state) {
     DemoRun run(static_cast<int>(state.range(0)));
     if (!run.drawn) {

@@ -36,6 +36,7 @@ Engine& Engine::current() {
 }
 
 void Engine::step() {
+    auto lap = std::chrono::steady_clock::now();
     input_.sample();                // this frame's pointer, axis and keys
     clock_.advance();               // real and scaled time, capped
     runFixedSteps();                // fixedUpdate, physics step, contacts
@@ -46,7 +47,9 @@ void Engine::step() {
     routines_.resumeDue(clock_.frameCount(), clock_.time(), clock_.unscaledTime());  // after updates
     runLateUpdates();
     flushDestroysAndSceneSwitch();
-    render();                       // window only
+    frameTimes_ = FrameTimes{.frame = clock_.frameCount(), .gameMs = lapMs(lap)};
+    render();                       // window only; adds the passes' times
+    reportFrameTimes();             // the whole split, to the frame log
 }
 
 void Engine::run(long long frames) {
@@ -111,6 +114,10 @@ void Engine::flushDestroysAndSceneSwitch() {
 
 void Engine::render() {
     if (renderer_) renderer_->render();
+}
+
+void Engine::reportFrameTimes() {
+    if (frameWatcher_) frameWatcher_(frameTimes_);
 }
 
 GameObject* Engine::adopt(std::unique_ptr<GameObject> object) {

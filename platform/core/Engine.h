@@ -4,6 +4,7 @@
 // step() is one frame, in the order below; nothing else calls these steps.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/FrameTimes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Invoker.h"
 #include "platform/core/RoutineScheduler.h"
@@ -93,6 +95,12 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType() const;
 
+    // Where the last frame's time went; the renderer adds its passes while it draws.
+    const FrameTimes& frameTimes() const { return frameTimes_; }
+    FrameTimes& frameTimes() { return frameTimes_; }
+    // Called at the end of every step with that frame's times (the frame log); none by default.
+    void setFrameWatcher(std::function<void(const FrameTimes&)> watcher) { frameWatcher_ = std::move(watcher); }
+
     // Ask to end the program after this frame (the window's close button, Escape).
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -112,6 +120,7 @@ private:
     void runLateUpdates();
     void flushDestroysAndSceneSwitch();
     void render();
+    void reportFrameTimes();
 
     GameObject* adopt(std::unique_ptr<GameObject> object);
     void registerComponent(Component* component, std::type_index type);
@@ -140,6 +149,8 @@ private:
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<RenderSystem> renderer_;
+    FrameTimes frameTimes_;
+    std::function<void(const FrameTimes&)> frameWatcher_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Per-frame calls: a list per call of the components whose class overrides it, in creation order;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,7 @@ struct Renderer::Gpu {
     std::unique_ptr<UiRenderer> ui;
     std::optional<GlProgram> present;
     RenderTarget target;
+    RenderTarget picture;  // a screenshot's, when the scene is drawn smaller than the picture
     GLuint emptyVao = 0;
 
     ~Gpu() {
@@ -65,24 +67,55 @@ Renderer::~Renderer() {
     gpu_.reset();
 }
 
+void Renderer::setRenderScale(float scale) {
+    scale_ = std::clamp(scale, kLowestRenderScale, 1.0f);
+    scaler_.reset();
+}
+
+void Renderer::setAutomaticScale(const RenderScaleTuning& tuning) { scaler_.emplace(tuning, scale_); }
+
+glm::ivec2 Renderer::sceneSize() const {
+    const glm::vec2 full{static_cast<float>(Screen::renderWidth()), static_cast<float>(Screen::renderHeight())};
+    return glm::max(glm::ivec2(glm::round(full * scale_)), glm::ivec2(1));
+}
+
 bool Renderer::drawScene(int samples) {
     window_->makeCurrent();
-    const glm::ivec2 size{Screen::renderWidth(), Screen::renderHeight()};
-    if (size.x <= 0 || size.y <= 0 || !gpu_->target.ensure(size, samples)) return false;
+    const glm::ivec2 size = sceneSize();
+    if (Screen::renderWidth() <= 0 || Screen::renderHeight() <= 0 || !gpu_->target.ensure(size, samples)) return false;
     gpu_->cache.beginFrame(frame_++);
     gpu_->target.bindForDrawing();
     gpu_->scene->draw(size, Time::time());
     gpu_->target.resolve();
-    UiBatch::instance().collect();
     return true;
 }
 
+void Renderer::finishPass() const {
+    if (timedPasses_ || window_->statsShown()) glFinish();
+}
+
 void Renderer::render() {
+    FrameTimes& times = Engine::current().frameTimes();
+    auto lap = std::chrono::steady_clock::now();
     if (!drawScene(samples_)) return;
-    present();
+    finishPass();
+    times.sceneMs = lapMs(lap);
+    UiBatch::instance().collect();
+    times.uiMs = lapMs(lap);
+    showScene(windowBox());
+    finishPass();
+    times.presentMs = lapMs(lap);
+    // The UI at the window's own resolution: text stays sharp however small the scene is drawn.
+    gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    finishPass();
+    times.uiMs += lapMs(lap);
     window_->swap();
     reportGlError();
+    times.presentMs += lapMs(lap);
     pace();
+    times.waitMs = lapMs(lap);
+    const int rate = Time::targetFrameRate();
+    if (scaler_ && rate > 0) scale_ = scaler_->watch(times, 1000.0 / rate);
 }
 
 void Renderer::reportGlError() {
@@ -95,25 +128,34 @@ void Renderer::reportGlError() {
     Log::error(std::string("render: OpenGL reported error ") + code + " while drawing a frame");
 }
 
-void Renderer::present() {
-    const glm::ivec2 drawable = window_->drawableSize();
+// Where the view sits in the window, in drawable pixels.
+Letterbox Renderer::windowBox() const {
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    const Letterbox box = Letterbox::fit(glm::vec2(drawable), screen);
+    return Letterbox::fit(glm::vec2(window_->drawableSize()), screen);
+}
+
+// The scene's picture, letterboxed into the window, bars around it; the view's viewport stays bound
+// for the UI.
+void Renderer::showScene(const Letterbox& box) {
+    const glm::ivec2 drawable = window_->drawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
     glClearColor(Letterbox::kBarColour.r, Letterbox::kBarColour.g, Letterbox::kBarColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y), static_cast<GLsizei>(box.size.x),
                static_cast<GLsizei>(box.size.y));
+    drawTexture(gpu_->target.texture());
+}
+
+// `texture` stretched over the bound viewport, filtered: a scene drawn small is shown soft, not blocky.
+void Renderer::drawTexture(GLuint texture) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     gpu_->present->use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu_->target.texture());
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(gpu_->emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    // The UI at the window's own resolution: text stays sharp however small the target is.
-    gpu_->ui->draw(UiBatch::instance(), screen);
 }
 
 void Renderer::pace() {
@@ -129,13 +171,22 @@ void Renderer::pace() {
 
 bool Renderer::renderPicture(Image& picture) {
     if (!drawScene(kScreenshotSamples)) return false;
-    const glm::ivec2 size = gpu_->target.size();
+    UiBatch::instance().collect();
+    // A scene drawn small is stretched onto a full-size picture first, as the window shows it.
+    const RenderTarget* drawn = &gpu_->target;
+    const glm::ivec2 size{Screen::renderWidth(), Screen::renderHeight()};
+    if (gpu_->target.size() != size) {
+        if (!gpu_->picture.ensure(size, 0)) return false;
+        gpu_->picture.bindForDrawing();
+        drawTexture(gpu_->target.texture());
+        drawn = &gpu_->picture;
+    }
     gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     picture.width = size.x;
     picture.height = size.y;
     const size_t row = static_cast<size_t>(size.x) * 4;
     picture.rgba.resize(row * static_cast<size_t>(size.y));
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu_->target.resolvedFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn->resolvedFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -203,7 +254,7 @@ bool openWindow(Engine& engine, const WindowOptions& options) {
     return true;
 }
 
-bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long long frames) {
+bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long long frames, float renderScale) {
     auto* installed = dynamic_cast<Renderer*>(engine.renderer());
     std::unique_ptr<Renderer> own;
     if (!installed) {
@@ -215,6 +266,7 @@ bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long lo
     }
     engine.run(frames);
     Renderer& renderer = installed ? *installed : *own;
+    if (own) renderer.setRenderScale(renderScale);
     if (!renderer.screenshot(path)) return false;
     Log::info("render: wrote " + path.string());
     return true;

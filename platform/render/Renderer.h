@@ -7,10 +7,15 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include <epoxy/gl.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/render/Image.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/RenderScaler.h"
 #include "platform/render/Window.h"
 
 namespace eng {
@@ -21,6 +26,8 @@ public:
     // software renderer, where multisampling costs more than the whole scene. Screenshots always
     // use kScreenshotSamples: they are looked at closely, once.
     static constexpr int kScreenshotSamples = 4;
+    // Below a quarter of its size the scene is a blur: the bound a render scale is held within.
+    static constexpr float kLowestRenderScale = 0.25f;
     struct Options {
         int msaaSamples = -1;
     };
@@ -31,7 +38,21 @@ public:
     ~Renderer() override;
 
     // One frame to the window; waits out the rest of the frame when a target frame rate is set.
+    // Adds the scene pass, UI, present and wait to the engine's times of this frame.
     void render() override;
+
+    // The share of the game's rendering resolution the 3-D scene is drawn at, 0.25 to 1; the UI is
+    // always drawn at the window's own resolution over it, and screenshots show what the window does.
+    void setRenderScale(float scale);
+    // From now on the share follows the frames: lowered while they run late, raised with room to spare.
+    void setAutomaticScale(const RenderScaleTuning& tuning);
+    float renderScale() const { return scale_; }
+    bool automaticScale() const { return scaler_.has_value(); }
+    // Waits for each pass to finish before the next is timed, so the split says where the time went
+    // (a software renderer otherwise finishes the scene when the picture is shown). Costs the little
+    // overlap there was between this thread and the renderer's own. Always so while the window
+    // shows the statistics.
+    void setTimedPasses(bool on) { timedPasses_ = on; }
     // The current state, scene and UI, at the rendering resolution, into `picture` (top row first);
     // a landscape screen's picture is as wide as its shape asks, the view pillarboxed in it.
     bool renderPicture(Image& picture);
@@ -44,8 +65,12 @@ public:
 private:
     struct Gpu;
     Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples);
+    glm::ivec2 sceneSize() const;
     bool drawScene(int samples);
-    void present();
+    Letterbox windowBox() const;
+    void showScene(const Letterbox& box);
+    void drawTexture(GLuint texture);
+    void finishPass() const;
     static void pillarbox(Image& picture);
     void pace();
     void reportGlError();
@@ -53,6 +78,9 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Gpu> gpu_;
     int samples_ = 0;
+    float scale_ = 1.0f;
+    std::optional<RenderScaler> scaler_;
+    bool timedPasses_ = false;
     long long frame_ = 0;
     FramePacer pacer_;
     int swapInterval_ = -1;
@@ -63,11 +91,12 @@ private:
 // no window or GL 3.3 core can be had.
 bool openWindow(Engine& engine, const WindowOptions& options = {});
 
-// --screenshot: runs `frames` frames, then draws the state at the rendering resolution into a PNG.
+// --screenshot: runs `frames` frames, then draws the state at the rendering resolution into a PNG,
+// the scene at `renderScale` of it.
 // Uses the engine's renderer when there is one; otherwise a hidden window made for the picture
 // (under Xvfb, or with SDL's offscreen driver where there is no display at all). False, with an
 // error logged, when no GL can be had or the file cannot be written.
-bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long long frames);
+bool renderScreenshot(Engine& engine, const std::filesystem::path& path, long long frames, float renderScale = 1.0f);
 
 // Writes an RGBA picture (top row first) as a PNG; false with an error logged when it cannot.
 bool writePng(const std::filesystem::path& path, const Image& picture);

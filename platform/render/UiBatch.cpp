@@ -20,9 +20,12 @@ void UiBatch::setCollector(std::function<void(UiBatch&)> collector) {
     collector_ = std::move(collector);
 }
 
+void UiBatch::setOverlay(std::function<void(UiBatch&)> overlay) { overlay_ = std::move(overlay); }
+
 void UiBatch::collect() {
     clear();
     if (collector_) collector_(*this);
+    if (overlay_) overlay_(*this);
 }
 
 }  // namespace eng

@@ -30,11 +30,15 @@ public:
     // Called in order before each draw of the UI (and by screenshots, headless too): the canvas
     // module registers one collector that appends every visible canvas's quads, sorted.
     void setCollector(std::function<void(UiBatch&)> collector);
-    void collect();  // clear(), then run the collector
+    // Drawn over everything the collector gives, in the window and in screenshots alike: the frame
+    // statistics. None by default.
+    void setOverlay(std::function<void(UiBatch&)> overlay);
+    void collect();  // clear(), then run the collector, then the overlay
 
 private:
     std::vector<UiQuad> quads_;
     std::function<void(UiBatch&)> collector_;
+    std::function<void(UiBatch&)> overlay_;
 };
 
 }  // namespace eng

@@ -218,6 +218,10 @@ void Window::pumpEvents(LiveInput& live, Engine& engine) {
                     if (e.type == SDL_KEYDOWN) setFullScreen(!fullScreen());
                     break;
                 }
+                if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
+                    if (e.type == SDL_KEYDOWN) statsShown_ = !statsShown_;
+                    break;
+                }
                 const std::optional<Key> key = keyOf(e.key.keysym.scancode);
                 if (!key) break;
                 live.push(e.type == SDL_KEYDOWN ? InputEvent::keyDown(*key) : InputEvent::keyUp(*key));

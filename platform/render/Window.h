@@ -48,8 +48,13 @@ public:
     // The size in points the window has, or had before it went full screen: what a next run opens at.
     glm::ivec2 windowedSize() const;
 
+    // The frame statistics over the game (--stats); F3 shows and hides them.
+    bool statsShown() const { return statsShown_; }
+    void setStatsShown(bool shown) { statsShown_ = shown; }
+
     // The source Input should poll: SDL's queue turned into pointer and key events in virtual-screen
-    // pixels (origin bottom-left); the close button and Escape ask `engine` to quit, F11 toggles full screen.
+    // pixels (origin bottom-left); the close button and Escape ask `engine` to quit, F11 toggles full
+    // screen, F3 the statistics.
     std::unique_ptr<InputSource> makeInputSource(Engine& engine);
     // Reads everything SDL has queued now into `live`.
     void pumpEvents(LiveInput& live, Engine& engine);
@@ -61,6 +66,7 @@ private:
     void* context_ = nullptr;
     long long touchFinger_ = -1;  // the finger that is the primary pointer, while one is down
     glm::ivec2 windowedSize_{0};  // kept while full screen
+    bool statsShown_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -27,6 +29,11 @@ const BadCase kBadCases[] = {
     {"levels without the bot", {"--headless", "--levels", "3"}, "--levels"},
     {"unknown test level", {"--test-level", "survive"}, "--test-level"},
     {"value on verbose", {"--verbose=1"}, "--verbose"},
+    {"render scale too small", {"--render-scale", "0.1"}, "--render-scale"},
+    {"render scale above whole", {"--render-scale", "1.5"}, "--render-scale"},
+    {"render scale a word", {"--render-scale", "sharp"}, "--render-scale"},
+    {"frame log without a file", {"--frame-log="}, "--frame-log"},
+    {"window without x", {"--window", "720"}, "--window"},
 };
 
 TEST(CommandLine, BadArgumentsGiveOneLineNamingTheArgument) {
@@ -59,6 +66,35 @@ TEST(CommandLine, ParsesTheWholeContract) {
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.testLevel, "DestroyAmountOf");
     EXPECT_TRUE(o.verbose);
+}
+
+struct ScaleCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::optional<float> scale;
+};
+
+TEST(CommandLine, TheRenderScaleIsAShareOrAutomatic) {
+    const ScaleCase cases[] = {
+        {"not given: as kept", {}, std::nullopt},
+        {"auto", {"--render-scale", "auto"}, 0.0f},
+        {"a share", {"--render-scale=0.5"}, 0.5f},
+        {"the smallest", {"--render-scale", "0.25"}, 0.25f},
+        {"the whole", {"--render-scale", "1"}, 1.0f},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = app::parseCommandLine(c.args);
+        ASSERT_TRUE(std::holds_alternative<app::Options>(result));
+        EXPECT_EQ(std::get<app::Options>(result).renderScale, c.scale);
+    }
+    auto result = app::parseCommandLine({"--stats", "--frame-log", "f.txt", "--window", "720x1560"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(result));
+    const app::Options& o = std::get<app::Options>(result);
+    EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.frameLogFile, "f.txt");
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1560);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "content/scenes/Scenes.h"
@@ -79,6 +82,57 @@ TEST_F(DriverTest, AHeadlessRecordingReplayedInAWindowEndsInTheSameState) {
     watched.replayFile = recording;
     ASSERT_EQ(run(watched), 0);
     EXPECT_EQ(dump(), headless);
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Timing the frames, showing them and drawing the scene smaller change nothing of what is played:
+// a replayed run in a window with all of them ends as the same run headless, and the frame log has
+// one line a frame, with the scene pass timed where there is one.
+TEST_F(DriverTest, TheFrameLogStatsAndRenderScaleChangeNothingThatIsPlayed) {
+    TempFolder plain, files;
+    TempFolder::writeBytes(files / "none.txt", "# nothing pressed: frames at exactly 60 a second\n");
+    app::Options quiet = options(plain, true);
+    quiet.frames = 120;
+    quiet.replayFile = (files / "none.txt").string();
+    ASSERT_EQ(run(quiet), 0);
+    const nlohmann::json expected = dump();
+
+    struct Case {
+        const char* name;
+        bool headless;
+    };
+    const Case cases[] = {{"headless", true}, {"in a window, the scene at half its size", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.headless && !windowsHere()) GTEST_SKIP() << "no window or OpenGL 3.3 core here";
+        TempFolder folder;
+        app::Options o = options(folder, c.headless);
+        o.frames = 120;
+        o.replayFile = quiet.replayFile;
+        o.frameLogFile = (files / (c.headless ? "headless.log" : "window.log")).string();
+        o.stats = true;
+        o.renderScale = 0.5f;
+        ASSERT_EQ(run(o), 0);
+        EXPECT_EQ(dump(), expected);
+
+        const std::vector<std::string> lines = linesOf(o.frameLogFile);
+        ASSERT_EQ(lines.size(), 121u) << "a header and a line a frame";
+        EXPECT_EQ(lines[0], "# frame game scene ui present wait (milliseconds)");
+        std::istringstream last(lines.back());
+        long long frame = 0;
+        double game = -1, scene = -1, ui = -1, present = -1, wait = -1;
+        last >> frame >> game >> scene >> ui >> present >> wait;
+        EXPECT_EQ(frame, 120);
+        EXPECT_GE(game, 0.0);
+        if (c.headless) EXPECT_EQ(scene, 0.0) << "nothing is drawn headless";
+        else EXPECT_GT(scene, 0.0);
+    }
 }
 
 struct EscapeCase {

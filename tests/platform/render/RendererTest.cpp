@@ -178,6 +178,33 @@ TEST_F(RendererTest, DrawsTheUiQuadsOverTheSceneInOrder) {
     EXPECT_GT(pixel(shot, 150, 100).b, 0.5f) << "outside the quads the scene shows";
 }
 
+// At half its size the scene is stretched back over the whole picture, as the window shows it, and
+// the UI is drawn over it at the picture's own resolution: the UI's edge stays one pixel sharp.
+TEST_F(RendererTest, ALoweredRenderScaleDrawsTheSceneSmallerAndKeepsTheUiSharp) {
+    eng::UiBatch::instance().setCollector([](eng::UiBatch& batch) {
+        eng::UiQuad white;
+        white.corners[0] = {0, 0};
+        white.corners[1] = {270, 0};  // 45 picture pixels: the edge between columns 44 and 45
+        white.corners[2] = {270, 1170};
+        white.corners[3] = {0, 1170};
+        batch.add(white);
+    });
+    renderer->setRenderScale(0.5f);
+    EXPECT_EQ(renderer->renderScale(), 0.5f);
+    step();
+    eng::Image picture;
+    ASSERT_TRUE(renderer->renderPicture(picture));
+    ASSERT_EQ(picture.width, 180);
+    ASSERT_EQ(picture.height, 390);
+    EXPECT_GT(pixel(picture, 90, 195).r, 0.9f) << "the crate, straight ahead as before";
+    EXPECT_GT(pixel(picture, 20, 2).b, 0.7f) << "the sky above";
+    EXPECT_GT(pixel(picture, 44, 370).r, 0.97f) << "the UI's last white column";
+    EXPECT_LT(pixel(picture, 45, 370).r, 0.2f) << "the sea right beside it";
+
+    renderer->setRenderScale(0.1f);
+    EXPECT_EQ(renderer->renderScale(), eng::Renderer::kLowestRenderScale);
+}
+
 TEST_F(RendererTest, WritesTheFrameAsAPngAtTheRenderingResolution) {
     // Named per process: other builds may run this test at the same time.
     const auto path = std::filesystem::temp_directory_path() / ("deckgun_renderer_test-" + std::to_string(::getpid()) + ".png");

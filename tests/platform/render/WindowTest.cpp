@@ -130,4 +130,19 @@ TEST_F(WindowTest, F11TogglesFullScreenAndKeepsTheWindowedSize) {
     EXPECT_FALSE(window.fullScreen());
 }
 
+// F3 shows the frame statistics and hides them again; a drawn frame's split has its scene pass.
+TEST_F(WindowTest, F3TogglesTheStatisticsOfFramesTheRendererTimes) {
+    auto& window = dynamic_cast<eng::Renderer&>(*engine->renderer()).window();
+    EXPECT_FALSE(window.statsShown());
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_F3);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_F3);
+    engine->step();
+    EXPECT_TRUE(window.statsShown());
+    EXPECT_GT(engine->frameTimes().sceneMs, 0.0);
+    EXPECT_GT(engine->frameTimes().presentMs, 0.0);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_F3);
+    engine->step();
+    EXPECT_FALSE(window.statsShown());
+}
+
 }  // namespace
