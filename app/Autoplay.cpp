@@ -21,9 +21,6 @@
 namespace app {
 namespace {
 
-// A player looks at a new screen for a moment before tapping it.
-constexpr long long kLookAtScreenFrames = 45;
-constexpr long long kLookAtStartFrames = 30;
 // After the last level the bot waits this long for the reload that pays out and saves.
 constexpr long long kSettleFrames = 600;
 // No level of the game lasts ten minutes of play.
@@ -57,7 +54,8 @@ Autoplay::Autoplay(eng::Engine& engine, bool acceptOffers, float skill, unsigned
 Autoplay::Autoplay(eng::Engine& engine, std::unique_ptr<eng::ScriptedInput> input, bool acceptOffers, float skill,
                    unsigned seed)
     : engine_(engine),
-      finger_(*input),
+      habits_(content::bot::habits()),
+      finger_(*input, habits_.betweenTapsFrames),
       levelSight_(engine),
       gunner_(levelSight_, finger_, skill, seed),
       walker_(screens_, finger_, acceptOffers) {
@@ -100,7 +98,7 @@ void Autoplay::think() {
         phase_ = Phase::Starting;
         levelFrames_ = 0;
         playFrames_ = 0;
-        finger_.rest(kLookAtStartFrames);
+        finger_.rest(habits_.lookAtStartFrames);
         gunner_.newLevel();
         walker_.newLevel();
         finger_.release();
@@ -162,7 +160,8 @@ void Autoplay::endLevel(const GameManager& game, bool won) {
     ended_ = result;
     phase_ = Phase::Ended;
     screenFrames_ = 0;
-    finger_.rest(kLookAtScreenFrames);
+    // A player looks at a new screen for a moment before tapping it.
+    finger_.rest(habits_.lookAtScreenFrames);
     finger_.release();
 }
 

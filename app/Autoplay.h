@@ -22,6 +22,7 @@
 #include "app/bot/LevelSight.h"
 #include "app/bot/ScreenSight.h"
 #include "app/bot/ScreenWalker.h"
+#include "content/bot/BotHabits.h"
 #include "platform/core/Ref.h"
 
 class GameManager;
@@ -91,6 +92,7 @@ private:
     void endLevel(const GameManager& game, bool won);
 
     eng::Engine& engine_;
+    const content::bot::HabitsRow& habits_;
     bot::Finger finger_;
     bot::ScreenSight screens_;
     bot::LevelSight levelSight_;

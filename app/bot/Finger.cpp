@@ -3,12 +3,6 @@
 #include "platform/input/ScriptedInput.h"
 
 namespace app::bot {
-namespace {
-
-// A player's finger rests half a second between two taps.
-constexpr long long kBetweenTapsFrames = 30;
-
-}  // namespace
 
 void Finger::press(glm::vec2 at) {
     input_.pointerDown(at.x, at.y);
@@ -30,7 +24,7 @@ void Finger::release() {
 
 void Finger::lift() {
     release();
-    restFrames_ = kBetweenTapsFrames;
+    restFrames_ = restAfterTap_;
 }
 
 bool Finger::resting() {

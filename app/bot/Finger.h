@@ -15,7 +15,8 @@ namespace app::bot {
 
 class Finger {
 public:
-    explicit Finger(eng::ScriptedInput& input) : input_(input) {}
+    // `restAfterTap`: the frames the finger rests after each tap.
+    Finger(eng::ScriptedInput& input, long long restAfterTap) : input_(input), restAfterTap_(restAfterTap) {}
 
     void press(glm::vec2 at);
     void moveTo(glm::vec2 at);  // only while the finger is down
@@ -34,6 +35,7 @@ public:
 
 private:
     eng::ScriptedInput& input_;
+    long long restAfterTap_ = 0;
     glm::vec2 pointer_{0.0f};
     bool held_ = false;
     long long restFrames_ = 0;

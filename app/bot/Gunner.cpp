@@ -15,35 +15,16 @@
 #include "platform/core/Time.h"
 
 namespace app::bot {
-namespace {
-
-// Pointer pixels per pixel of aim error on screen (the most the finger moves in one frame is the skill
-// row's). A full screen's drag turns the aim by mouseSensivity degrees; the camera sees about 60
-// degrees over its height.
-constexpr float kAimGain = 0.3f;
-// Keeps the finger on the glass: near an edge it lifts and goes down again in the middle.
-constexpr float kEdgeMargin = 60.0f;
-// Parts closer to the camera's plane than this are passing it; nearer the ship than this, overhead.
-constexpr float kNearestAhead = 10.0f;
-constexpr float kOverheadDistance = 25.0f;
-// Targets a little past the turn limits come into reach as they fly on; each degree of turn the aim
-// needs counts as this many metres of distance.
-constexpr float kYawSlack = 3.0f;
-constexpr float kMetresPerDegree = 2.0f;
-// Falling keys and supply boxes go before any enemy at a like distance: they do not wait.
-constexpr float kPickupShare = 0.5f;
-
-}  // namespace
 
 Gunner::Gunner(LevelSight& sight, Finger& finger, float skill, unsigned seed)
-    : sight_(sight), finger_(finger), skill_(content::bot::skillAt(skill)), random_(seed) {}
+    : sight_(sight), finger_(finger), skill_(content::bot::skillAt(skill)), habits_(content::bot::habits()), random_(seed) {}
 
 void Gunner::play(const GameManager& game) {
-    // Near an edge the finger lifts this frame and goes down in the middle the next.
+    // Near an edge the finger lifts this frame and goes down in the middle the next: it stays on the glass.
     const glm::vec2 size = ScreenSight::screenSize();
     const glm::vec2 pointer = finger_.at();
-    if (finger_.down() && (pointer.x < kEdgeMargin || pointer.y < kEdgeMargin || pointer.x > size.x - kEdgeMargin ||
-                           pointer.y > size.y - kEdgeMargin)) {
+    const float edge = habits_.edgeMargin;
+    if (finger_.down() && (pointer.x < edge || pointer.y < edge || pointer.x > size.x - edge || pointer.y > size.y - edge)) {
         finger_.release();
         return;
     }
@@ -104,13 +85,14 @@ eng::Ref<HitPart> Gunner::chooseTarget(const GameManager& game) {
     const LevelSight::Target* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const LevelSight::Target& target : *targets) {
-        if (target.depth < kNearestAhead) continue;
-        // Beyond the aim's turn it cannot be reached; a long turn costs time the others use.
-        if (target.yaw < game.limitMin.x - kYawSlack || target.yaw > game.limitMax.x + kYawSlack) continue;
-        float score = glm::distance(centre, target.position) + std::abs(target.yaw - currentYaw) * kMetresPerDegree;
+        if (target.depth < habits_.nearestAhead) continue;
+        // Beyond the aim's turn it cannot be reached (a little past it, it flies into reach); a long
+        // turn costs time the others use.
+        if (target.yaw < game.limitMin.x - habits_.yawSlack || target.yaw > game.limitMax.x + habits_.yawSlack) continue;
+        float score = glm::distance(centre, target.position) + std::abs(target.yaw - currentYaw) * habits_.metresPerDegree;
         if (score >= game.shotRange) score += game.shotRange * 10.0f * skill_.rangeCare;
-        if (score < kOverheadDistance) score += game.shotRange * 5.0f;
-        score *= target.pickup ? kPickupShare : 1.0f;
+        if (score < habits_.overheadDistance) score += game.shotRange * 5.0f;
+        score *= target.pickup ? habits_.pickupShare : 1.0f;
         if (target.part == target_.get()) score *= skill_.keepTargetShare;
         if (score < bestScore) {
             bestScore = score;
@@ -160,7 +142,8 @@ void Gunner::aimAt(const GameManager& game, const glm::vec3& world) {
     lastAim_ = aim;
     lastAimKnown_ = true;
     const glm::vec2 error = aim + drift + aimErrorNow() - glm::vec2(crosshair);
-    glm::vec2 step = error * kAimGain;
+    // The most the finger moves in one frame is the skill row's.
+    glm::vec2 step = error * habits_.aimGain;
     const float length = glm::length(step);
     if (length > skill_.dragPixels) step *= skill_.dragPixels / length;
     finger_.moveTo(finger_.at() + step);

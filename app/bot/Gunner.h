@@ -1,7 +1,7 @@
 // app/bot/Gunner: what the bot decides while a level is played: which part to shoot (keys and boxes
 // first, the one being shot kept unless another is clearly nearer), how soon it reacts to a new one,
 // how wide its first aim goes, and the drag that brings the crosshair onto it and holds it there.
-// Owns the present target and its memory of the last frames, the skill row and its own random source
+// Owns the present target and its memory of the last frames, its skill row and its own random source
 // (seeded, so a run plays the same every time and the game's own draws are left as they are).
 // Asked once a frame while the level is being played; what it sees is LevelSight's, its hand the Finger.
 #pragma once
@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "content/bot/BotHabits.h"
 #include "content/bot/BotSkill.h"
 #include "platform/core/Ref.h"
 
@@ -40,6 +41,7 @@ private:
     LevelSight& sight_;
     Finger& finger_;
     content::bot::SkillRow skill_;
+    const content::bot::HabitsRow& habits_;
     std::mt19937 random_;
 
     eng::Ref<HitPart> target_;

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/bot/BotHabits.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
@@ -22,9 +23,7 @@
 namespace app::bot {
 namespace {
 
-// How far toward a part's faces the bot looks for a point it can hit, as a share of the part's size.
-constexpr float kFaceReach = 0.4f;
-// How far along the line of sight the gun's shells are aimed.
+// How far along the line of sight the gun aims its shells.
 constexpr float kSightDepth = 100.0f;
 
 bool shootable(const HitPart& part) {
@@ -32,6 +31,8 @@ bool shootable(const HitPart& part) {
 }
 
 }  // namespace
+
+LevelSight::LevelSight(eng::Engine& engine) : engine_(engine), faceReach_(content::bot::habits().faceReach) {}
 
 const std::vector<LevelSight::Target>* LevelSight::targets(const GameManager& game) {
     targets_.clear();
@@ -95,11 +96,11 @@ float LevelSight::yawToward(const GameManager& game, const glm::vec3& world) {
 // A point of the part that a shell from the muzzle would reach, in the part's own space: its middle,
 // else a point toward one of its faces. A shot-off part still stands in the way of the parts behind it,
 // so only the edges that show can be hit.
-bool LevelSight::clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) {
+bool LevelSight::clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const {
     const eng::Transform& t = part.transform();
     const auto* box = part.gameObject().getComponent<eng::BoxCollider>();
     const glm::vec3 centre = box ? box->center() : glm::vec3(0.0f);
-    const glm::vec3 reach = box ? box->size() * kFaceReach : glm::vec3(0.0f);
+    const glm::vec3 reach = box ? box->size() * faceReach_ : glm::vec3(0.0f);
     const glm::vec3 offsets[] = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     const glm::vec3 from = muzzlePosition(game);
     for (const glm::vec3& offset : offsets) {

@@ -34,7 +34,7 @@ public:
         bool pickup = false;
     };
 
-    explicit LevelSight(eng::Engine& engine) : engine_(engine) {}
+    explicit LevelSight(eng::Engine& engine);
 
     // The shootable parts with a point a shell would reach: the enemies' parts first, then the
     // falling keys, then the supply boxes (valid until the next call). None when the level has no
@@ -57,10 +57,11 @@ public:
     static glm::vec3 crosshairOnScreen(const GameManager& game);
 
 private:
-    static bool clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local);
+    bool clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const;
     void add(const GameManager& game, const eng::Camera& camera, HitPart* part, bool pickup);
 
     eng::Engine& engine_;
+    float faceReach_ = 0.0f;  // how far toward a part's faces it looks for a point to hit
     std::vector<Target> targets_;
 };
 

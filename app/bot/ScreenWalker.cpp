@@ -4,16 +4,12 @@
 
 #include "app/bot/Finger.h"
 #include "app/bot/ScreenSight.h"
+#include "content/bot/BotHabits.h"
 #include "game/flow/GameManager.h"
 #include "platform/canvas/Button.h"
 
 namespace app::bot {
 namespace {
-
-// The starting drag: this far per frame, to the right, until the level starts.
-constexpr float kStartDragStep = 14.0f;
-// An offer whose decline never shows (a screen without one) is taken after a while on that screen.
-constexpr long long kOfferOnlyFrames = 60 * 5;
 
 // The screens after a level that offer a video, and their button that declines it.
 struct Offer {
@@ -28,7 +24,7 @@ constexpr Offer kOffers[] = {
 }  // namespace
 
 ScreenWalker::ScreenWalker(ScreenSight& sight, Finger& finger, bool acceptOffers)
-    : sight_(sight), finger_(finger), acceptOffers_(acceptOffers) {}
+    : sight_(sight), finger_(finger), habits_(content::bot::habits()), acceptOffers_(acceptOffers) {}
 
 void ScreenWalker::newLevel() {
     taps_.clear();
@@ -96,7 +92,7 @@ void ScreenWalker::startLevel() {
         finger_.press({ScreenSight::screenCentre().x - size.x * 0.2f, size.y * 0.35f});
         return;
     }
-    finger_.moveTo(finger_.at() + glm::vec2(kStartDragStep, 0.0f));
+    finger_.moveTo(finger_.at() + glm::vec2(habits_.startDragStep, 0.0f));
 }
 
 void ScreenWalker::passScreens() {
@@ -127,8 +123,9 @@ bool ScreenWalker::passOffer(std::string_view screen) {
     eng::Button* no = sight_.need(screen, offer->decline);
     if (!ScreenSight::showing(take)) take = nullptr;
     if (!ScreenSight::showing(no)) no = nullptr;
-    // Each video is asked for once; one that does not pay leaves the decline.
-    const bool wanted = take && ((acceptOffers_ && tapsOf(*take) == 0) || (!no && offerFrames_ > kOfferOnlyFrames));
+    // Each video is asked for once; one that does not pay leaves the decline. An offer whose decline
+    // never shows (a screen without one) is taken after a while on that screen.
+    const bool wanted = take && ((acceptOffers_ && tapsOf(*take) == 0) || (!no && offerFrames_ > habits_.offerOnlyFrames));
     eng::Button* choice = wanted ? take : no;
     if (!choice) {
         finger_.release();

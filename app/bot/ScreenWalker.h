@@ -15,6 +15,9 @@
 #include "platform/core/Ref.h"
 
 class GameManager;
+namespace content::bot {
+struct HabitsRow;
+}
 namespace eng {
 class Button;
 }
@@ -60,6 +63,7 @@ private:
 
     ScreenSight& sight_;
     Finger& finger_;
+    const content::bot::HabitsRow& habits_;
     bool acceptOffers_ = false;
     bool shopVisited_ = false;  // this level's start screen has been to the shop once
     bool shopTap_ = false;      // the finger is down on the start screen's shop button
