@@ -387,3 +387,16 @@ void UIManager::HideCrossPromo() {
     cancelInvoke("ShowCrossPromo");
     ServiceGuard::Run("ui: cross-promotion", [] { KVAdvertisementManager::Instance().hideCrossPromo(); });
 }
+
+// The drag-to-play hint stands for the start screen: it shows until the level starts.
+bool UIManager::IsShown() const { return goDrag2Play && goDrag2Play->activeInHierarchy(); }
+
+void UIManager::ListButtons(std::vector<NamedButton>& out) const {
+    if (startButton) out.push_back({"Start", startButton});
+    AddButton(out, "Shop", goShopButton);
+    AddButton(out, "Bonus", goBonusRewarded);
+}
+
+bool UIManager::ShowsSign(std::string_view sign) const {
+    return sign == "ShopBadge" && goShopRemark && goShopRemark->activeInHierarchy();
+}

@@ -16,6 +16,7 @@
 #include "platform/core/Template.h"
 #include "platform/tween/Tween.h"
 #include "services/CallbackTarget.h"
+#include "ui/UIScreen.h"
 
 class BossHealthbar;
 class Target;
@@ -26,7 +27,7 @@ class Text;
 class UIImage;
 }  // namespace eng
 
-class UIManager : public eng::Component, public Nuvoro::CallbackTarget {
+class UIManager : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     static inline eng::Ref<UIManager> instance;
 
@@ -90,6 +91,13 @@ public:
     void HideCrossPromo();
     // The price of the next coin unlock in the shop.
     std::int32_t CalculateMinUnlockMoney() const;
+
+    // What a player sees of the start screen: "Start" (the whole screen, in tap-to-play), "Shop" and
+    // "Bonus"; the sign "ShopBadge" while the coins reach the next gun.
+    std::string_view ScreenName() const override { return "start"; }
+    bool IsShown() const override;
+    void ListButtons(std::vector<NamedButton>& out) const override;
+    bool ShowsSign(std::string_view sign) const override;
 
 protected:
     void awake() override;   // the single instance; the screens closed, the play hint shown

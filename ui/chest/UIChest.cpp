@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/flow/LoadManager.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -194,3 +195,21 @@ void UIChest::Close(bool rewarded) {
     }
     if (uiManager) uiManager->Restart();
 }
+
+bool UIChest::IsShown() const { return gameObject().activeInHierarchy(); }
+
+// An open chest is no longer one to tap: only the closed ones are listed.
+void UIChest::ListButtons(std::vector<NamedButton>& out) const {
+    for (const eng::Ref<UIChestItem>& chest : items) {
+        if (!chest || chest->isOpened) continue;
+        if (eng::Button* button = chest->gameObject().getComponent<eng::Button>()) {
+            out.push_back({"Chest", eng::Ref<eng::Button>(button)});
+        }
+    }
+    AddButton(out, "UnlockAll", goUnlockAll);
+    AddButton(out, "Continue", goContinue);
+    AddButton(out, "NoThanks", goNoThanks);
+}
+
+// The keys still to spend show in the room's row of keys.
+bool UIChest::ShowsSign(std::string_view sign) const { return sign == "Keys" && key > 0; }

@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "services/CallbackTarget.h"
+#include "ui/UIScreen.h"
 
 class UIChestItem;
 class UICoin;
@@ -25,7 +26,7 @@ class GameObject;
 class UIImage;
 }  // namespace eng
 
-class UIChest : public eng::Component, public Nuvoro::CallbackTarget {
+class UIChest : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     // What spending a key yields for the chest being opened.
     enum class KeyType : std::int32_t { NONE = 0, COIN = 1, BEST = 2 };
@@ -73,6 +74,13 @@ public:
     // `most`, with an error line.
     static std::array<std::int32_t, kChests> ParseChestCoins(std::string_view text,
                                                               std::int32_t most = std::numeric_limits<std::int32_t>::max());
+
+    // What a player sees of the chest room: a "Chest" per chest still closed, "UnlockAll" (six more
+    // keys for a video), "Continue" and "NoThanks"; the sign "Keys" while keys are left to spend.
+    std::string_view ScreenName() const override { return "chest"; }
+    bool IsShown() const override;
+    void ListButtons(std::vector<NamedButton>& out) const override;
+    bool ShowsSign(std::string_view sign) const override;
 
 protected:
     void awake() override;  // the coin values start empty

@@ -149,3 +149,10 @@ void UIClaim::Completed() {
 void UIClaim::ShowUnlock() {
     if (uiManager) uiManager->ShowUnlock();
 }
+
+bool UIClaim::IsShown() const { return gameObject().activeInHierarchy(); }
+
+void UIClaim::ListButtons(std::vector<NamedButton>& out) const {
+    AddButton(out, "Claim3x", trnButton);
+    AddButton(out, "NoThanks", goNoThanks);
+}

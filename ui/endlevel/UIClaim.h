@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "services/CallbackTarget.h"
+#include "ui/UIScreen.h"
 
 class UICoin;
 class UIGiftBox;
@@ -22,7 +23,7 @@ class AudioSource;
 class Text;
 }  // namespace eng
 
-class UIClaim : public eng::Component, public Nuvoro::CallbackTarget {
+class UIClaim : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     eng::Ref<eng::Text> lblLevelMoney;      // the coins to take
     eng::Ref<eng::Text> lblClaimMoney;      // three times as many, with the video
@@ -46,6 +47,11 @@ public:
     void ShowUnlock();
 
     bool isPaid() const { return paid; }
+
+    // What a player sees of the victory screen: "Claim3x" (the video) and "NoThanks".
+    std::string_view ScreenName() const override { return "victory"; }
+    bool IsShown() const override;
+    void ListButtons(std::vector<NamedButton>& out) const override;
 
 protected:
     void awake() override;  // the decline hidden; the callback named

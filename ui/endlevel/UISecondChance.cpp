@@ -90,3 +90,10 @@ void UISecondChance::OnClickNoThanks() {
     if (Nuvoro::KorvelAdaptor* ad = adAdaptor()) ad->ShowInterstitial(Nuvoro::KorvelAdaptor::Placement::None);
     if (uiManager) uiManager->Restart();
 }
+
+bool UISecondChance::IsShown() const { return gameObject().activeInHierarchy(); }
+
+void UISecondChance::ListButtons(std::vector<NamedButton>& out) const {
+    AddButton(out, "Continue", trnButton);
+    AddButton(out, "NoThanks", goNoThanks);
+}

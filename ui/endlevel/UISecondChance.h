@@ -11,10 +11,11 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "services/CallbackTarget.h"
+#include "ui/UIScreen.h"
 
 class UIManager;
 
-class UISecondChance : public eng::Component, public Nuvoro::CallbackTarget {
+class UISecondChance : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     eng::Ref<eng::GameObject> trnButton;   // the continue button
     eng::Ref<UIManager> uiManager;
@@ -24,6 +25,11 @@ public:
     void OnClickNoThanks();
     void RewardedCallback(bool rewarded);
     void ShowNoThanks();
+
+    // What a player sees of the defeat screen: "Continue" (the video) and "NoThanks".
+    std::string_view ScreenName() const override { return "defeat"; }
+    bool IsShown() const override;
+    void ListButtons(std::vector<NamedButton>& out) const override;
 
 protected:
     void awake() override;     // the decline hidden; the callback named

@@ -109,3 +109,10 @@ void UIUnlock::OnClickLoseIt() {
     if (Nuvoro::KorvelAdaptor* ad = adAdaptor()) ad->ShowInterstitial(Nuvoro::KorvelAdaptor::Placement::AfterLC);
     if (uiManager) uiManager->Restart();
 }
+
+bool UIUnlock::IsShown() const { return gameObject().activeInHierarchy(); }
+
+void UIUnlock::ListButtons(std::vector<NamedButton>& out) const {
+    AddButton(out, "GetIt", trnButton);
+    AddButton(out, "LoseIt", goLoseIt);
+}

@@ -15,13 +15,14 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 #include "services/CallbackTarget.h"
+#include "ui/UIScreen.h"
 
 class UIManager;
 namespace eng {
 class UIImage;
 }
 
-class UIUnlock : public eng::Component, public Nuvoro::CallbackTarget {
+class UIUnlock : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     eng::Ref<eng::GameObject> trnButton;   // the get-it button
     eng::Ref<eng::GameObject> trnSun;      // the rays turning behind the item
@@ -35,6 +36,11 @@ public:
     void OnClickLoseIt();
     void RewardedCallback(bool rewarded);
     void ShowLoseIt();
+
+    // What a player sees of the unlock offer: "GetIt" (the video) and "LoseIt".
+    std::string_view ScreenName() const override { return "unlock"; }
+    bool IsShown() const override;
+    void ListButtons(std::vector<NamedButton>& out) const override;
 
 protected:
     void awake() override;  // the decline hidden, no skin chosen; the callback named

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
@@ -243,3 +244,17 @@ eng::Routine UIShop::ReopenReward() {
     // A roulette that started meanwhile keeps it closed; its end opens it.
     if (!isRandomSelecting) setInteractable(btnReward, true);
 }
+
+bool UIShop::IsShown() const { return gameObject().activeInHierarchy(); }
+
+void UIShop::ListButtons(std::vector<NamedButton>& out) const {
+    for (const eng::Ref<eng::Button>& tab : bntTabs) {
+        if (tab) out.push_back({"Tab", tab});
+    }
+    for (const auto& [name, button] : {std::pair{"UnlockGun", &btnUnlockGun}, std::pair{"RewardCoins", &btnReward},
+                                       std::pair{"Close", &btnClose}}) {
+        if (*button) out.push_back({name, *button});
+    }
+}
+
+bool UIShop::ShowsSign(std::string_view sign) const { return sign == "Roulette" && isRandomSelecting; }

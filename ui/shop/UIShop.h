@@ -16,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "services/CallbackTarget.h"
+#include "ui/UIScreen.h"
 
 class UICoin;
 class UIManager;
@@ -27,7 +28,7 @@ class Text;
 class UIImage;
 }  // namespace eng
 
-class UIShop : public eng::Component, public Nuvoro::CallbackTarget {
+class UIShop : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     eng::Ref<UIManager> uiManager;
     std::vector<eng::Ref<eng::UIImage>> imgTabs;
@@ -37,6 +38,7 @@ public:
     eng::Ref<eng::Text> txtReward;
     eng::Ref<eng::Button> btnUnlockGun;
     eng::Ref<eng::Button> btnReward;
+    eng::Ref<eng::Button> btnClose;
     eng::Ref<eng::GameObject> trnCamera;  // the camera turned toward the gun while the shop is open
     eng::Ref<UICoin> uiCoin;
     eng::Ref<eng::GameObject> trnCoin;   // where the rewarded coins fly from
@@ -65,6 +67,13 @@ public:
     eng::Routine ChangeSelection();
     void FinishSelection();
     void SetUnlockButtons();
+
+    // What a player sees of the shop: a "Tab" per page, "UnlockGun", "RewardCoins" and "Close"; the sign
+    // "Roulette" while the coin unlock picks a gun.
+    std::string_view ScreenName() const override { return "shop"; }
+    bool IsShown() const override;
+    void ListButtons(std::vector<NamedButton>& out) const override;
+    bool ShowsSign(std::string_view sign) const override;
 
 protected:
     void awake() override;   // prices from the remote settings; the roulette points nowhere

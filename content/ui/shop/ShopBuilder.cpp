@@ -252,6 +252,7 @@ void buildShop(UIManager& ui, eng::GameObject& root) {
         if (owner) owner->OnCloseShop();
     });
     picture("Icon", &close->gameObject(), {anchor::centre, {0.0f, 4.0f}, {100.0f, 100.0f}}, kit.close);
+    shop->btnClose = close;
 
     ui.shop = screen;
 }
