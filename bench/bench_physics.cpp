@@ -1,6 +1,7 @@
 // Physics and navigation figures: a battle's physics step, the aiming rays, and boats' paths at sea.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -118,6 +119,44 @@ void BM_PhysicsStep500Bullets50Enemies(benchmark::State& state) {
     state.counters["objects"] = world.stats().bulletObjects;
 }
 BENCHMARK(BM_PhysicsStep500Bullets50Enemies)->Unit(benchmark::kMillisecond);
+
+// The same battle, stepped in turns of 25 steps the way the world steps now and then the way it
+// stepped before rounds carried their layers as Bullet's groups and masks (the filter a callback on
+// every pair, every box worked out anew, a moving body's stretched over its step). Both on one world
+// in one run, turn about, so that the ratio holds however busy the machine is.
+void BM_PhysicsStepNowBesideBefore(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kTurn = 25;
+    Battle battle;
+    eng::PhysicsWorld& world = eng::Physics::world();
+    for (int i = 0; i < 200; ++i) {
+        battle.advance();
+        world.fixedStep(0.02f);
+    }
+    Clock::duration now{};
+    Clock::duration before{};
+    long long turns = 0;
+    for (auto _ : state) {
+        for (const bool asBefore : {false, true}) {
+            world.stepAsBefore(asBefore);
+            const auto start = Clock::now();
+            for (int i = 0; i < kTurn; ++i) {
+                battle.advance();
+                world.fixedStep(0.02f);
+            }
+            (asBefore ? before : now) += Clock::now() - start;
+        }
+        ++turns;
+    }
+    world.stepAsBefore(false);
+    const double steps = static_cast<double>(turns * kTurn);
+    const double nowMs = std::chrono::duration<double, std::milli>(now).count() / steps;
+    const double beforeMs = std::chrono::duration<double, std::milli>(before).count() / steps;
+    state.counters["now ms/step"] = nowMs;
+    state.counters["before ms/step"] = beforeMs;
+    state.counters["now/before"] = nowMs / beforeMs;
+}
+BENCHMARK(BM_PhysicsStepNowBesideBefore)->Unit(benchmark::kMillisecond);
 
 // 1,000 ray casts (the aiming's questions for a long frame) among 200 colliders of every shape.
 void BM_1000RayCastsAmong200Colliders(benchmark::State& state) {

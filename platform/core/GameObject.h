@@ -25,6 +25,27 @@ class GameObject;
 void destroy(GameObject* object);
 void dontDestroyOnLoad(GameObject* object);
 
+// The component as a T, or none. Whether a component of a given class is a T never changes, so the
+// classes found not to be one are kept (a few per T) and answered by a pointer comparison: the game
+// asks objects for components they lack many thousands of times a frame, and each such dynamic_cast
+// walks the class tree comparing type names as strings. The game runs on one thread.
+template <class T>
+T* componentAs(Component* component) {
+    const std::type_info& type = typeid(*component);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (&type == &typeid(T)) return static_cast<T*>(component);
+    }
+    static constexpr unsigned kKept = 8;
+    static const std::type_info* notA[kKept] = {};
+    static unsigned next = 0;
+    for (const std::type_info* known : notA) {
+        if (known == &type) return nullptr;
+    }
+    T* found = dynamic_cast<T*>(component);
+    if (!found) notA[next++ % kKept] = &type;
+    return found;
+}
+
 class GameObject : public Lifetime {
 public:
     // A new, active object. With no parent it is a root of the scene being built or loaded
@@ -59,7 +80,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -118,7 +139,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     auto visit = [&](const GameObject& go, auto&& self) -> void {
         if (!includeInactive && !go.activeInHierarchy_) return;
         for (const auto& c : go.components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
         }
         for (Transform* child : go.transform_.children()) self(child->gameObject(), self);
     };

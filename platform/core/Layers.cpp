@@ -6,8 +6,10 @@ namespace {
 struct LayerTable {
     std::array<std::string, Layers::kCount> names;
     std::array<std::uint32_t, Layers::kCount> collide{};
+    unsigned version = 0;
     LayerTable() { reset(); }
     void reset() {
+        ++version;
         names = {};
         names[0] = "Default";
         names[1] = "TransparentFX";
@@ -56,8 +58,13 @@ bool Layers::collides(int a, int b) {
     return valid(a) && valid(b) && (table().collide[a] >> b & 1u);
 }
 
+std::uint32_t Layers::collisionMask(int layer) { return valid(layer) ? table().collide[layer] : 0u; }
+
+unsigned Layers::version() { return table().version; }
+
 void Layers::setCollides(int a, int b, bool collide) {
     if (!valid(a) || !valid(b)) return;
+    ++table().version;
     if (collide) {
         table().collide[a] |= 1u << b;
         table().collide[b] |= 1u << a;

@@ -25,6 +25,10 @@ public:
 
     static bool collides(int a, int b);
     static void setCollides(int a, int b, bool collide);
+    // The layers that `layer` collides with, as a mask; none for a layer out of range.
+    static std::uint32_t collisionMask(int layer);
+    // Changes whenever the collision matrix does, so that a copy of it can tell it is out of date.
+    static unsigned version();
     // Back to the built-in names with every pair colliding.
     static void reset();
 };

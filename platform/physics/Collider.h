@@ -74,6 +74,7 @@ private:
     glm::vec3 builtScale_{0.0f};
     std::unique_ptr<btCollisionObject> object_;  // while static
     bool moved_ = false;                // a static collider that has moved since it joined
+    int filteredLayer_ = -1;            // its object's layer when Bullet's filter was last set
     glm::vec3 placedPosition_{0.0f};    // static: world pose; member: pose in the owner's frame
     glm::quat placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -60,6 +60,120 @@ btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation())
 
 }  // namespace
 
+// Bullet's broadphase, with a short cut for the sweeps of fast bodies. A round's sweep asks the
+// broadphase for every box along its path, and Bullet's tree holds every round in flight: with a
+// stream of them out from the gun, each sweep walks down through the boxes of all the others only to
+// turn them away on their layers. While many bodies sweep, their rays are cast instead in a tree of
+// just the objects some sweeping body may meet; each sweep then turns away the same ones as before,
+// by the same tests, and finds the same hits.
+class PhysicsWorld::Broadphase : public btDbvtBroadphase {
+public:
+    // Sweeps from here until endSweeps look only at objects in `mask`'s groups, if there are so many
+    // sweeping bodies that this pays; says whether they do.
+    bool beginSweeps(const btCollisionObjectArray& objects, int sweepers, int mask) {
+        int targets = 0;
+        for (int i = 0; i < objects.size(); ++i) {
+            const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
+            if (proxy && (proxy->m_collisionFilterGroup & mask)) ++targets;
+        }
+        if (sweepers <= targets) return false;
+        sweeping_ = true;
+        // What stays a target keeps its leaf, moved when its box has; what left is dropped.
+        ++visit_;
+        for (int i = 0; i < objects.size(); ++i) {
+            btCollisionObject* object = objects[i];
+            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (!proxy || !(proxy->m_collisionFilterGroup & mask)) continue;
+            // The very box Bullet's own tree tests for it, so that both trees find the same ones.
+            const btDbvtVolume& box = static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+            const auto at = static_cast<std::size_t>(object->getUserIndex3());
+            if (at < targets_.size() && targets_[at].object == object) {
+                Target& target = targets_[at];
+                target.visit = visit_;
+                target.leaf->data = proxy;
+                if (!(box.Mins() == target.leaf->volume.Mins() && box.Maxs() == target.leaf->volume.Maxs())) {
+                    btDbvtVolume moved = box;
+                    tree_.update(target.leaf, moved);
+                }
+                continue;
+            }
+            object->setUserIndex3(static_cast<int>(targets_.size()));
+            targets_.push_back({object, tree_.insert(box, proxy), visit_});
+        }
+        for (std::size_t i = 0; i < targets_.size();) {
+            if (targets_[i].visit == visit_) {
+                ++i;
+                continue;
+            }
+            tree_.remove(targets_[i].leaf);
+            targets_[i] = targets_.back();
+            targets_.pop_back();
+        }
+        // Only what was seen this step is left, and only that may be followed.
+        for (std::size_t i = 0; i < targets_.size(); ++i) targets_[i].object->setUserIndex3(static_cast<int>(i));
+        return true;
+    }
+
+    // Whether a sweep of `me` from `from` to `to`, `reach` wide, passes any box of something its
+    // group and mask let it meet. Bullet would go through all the same boxes and find nothing more.
+    bool anythingAlong(const btVector3& from, const btVector3& to, btScalar reach, const btBroadphaseProxy& me) {
+        const btVector3 path = to - from;
+        const btScalar length = path.length();
+        if (!(length > 0.0f)) return true;
+        const btVector3 direction = path / length;
+        btVector3 inverse;
+        unsigned signs[3];
+        for (int k = 0; k < 3; ++k) {
+            inverse[k] = direction[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[k];
+            signs[k] = inverse[k] < 0.0f;
+        }
+        struct Visit : btDbvt::ICollide {
+            explicit Visit(const btBroadphaseProxy& me) : me(me) {}
+            void Process(const btDbvtNode* leaf) override {
+                const auto& other = *static_cast<const btBroadphaseProxy*>(leaf->data);
+                found = found || (&other != &me && (other.m_collisionFilterGroup & me.m_collisionFilterMask) &&
+                                  (me.m_collisionFilterGroup & other.m_collisionFilterMask));
+            }
+            const btBroadphaseProxy& me;
+            bool found = false;
+        } visit(me);
+        const btVector3 wide(reach, reach, reach);
+        tree_.rayTestInternal(tree_.m_root, from, to, inverse, signs, length, -wide, wide, stack_, visit);
+        return visit.found;
+    }
+
+    void endSweeps() { sweeping_ = false; }
+
+    void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override {
+        if (!sweeping_) {
+            btDbvtBroadphase::rayTest(from, to, callback, aabbMin, aabbMax);
+            return;
+        }
+        struct Visit : btDbvt::ICollide {
+            explicit Visit(btBroadphaseRayCallback& callback) : callback(callback) {}
+            void Process(const btDbvtNode* leaf) override {
+                callback.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+            }
+            btBroadphaseRayCallback& callback;
+        } visit(callback);
+        tree_.rayTestInternal(tree_.m_root, from, to, callback.m_rayDirectionInverse, callback.m_signs,
+                              callback.m_lambda_max, aabbMin, aabbMax, stack_, visit);
+    }
+
+private:
+    struct Target {
+        btCollisionObject* object;  // compared, never followed, until seen in the world again
+        btDbvtNode* leaf;
+        unsigned visit;
+    };
+    btDbvt tree_;
+    std::vector<Target> targets_;
+    btAlignedObjectArray<const btDbvtNode*> stack_;
+    unsigned visit_ = 0;
+    bool sweeping_ = false;
+};
+
 // Bullet's world, with one stage left out and one finished off.
 class PhysicsWorld::Dynamics : public btDiscreteDynamicsWorld {
 public:
@@ -77,7 +191,25 @@ public:
     // hangs in front of the part and neither side hears. A stopped body goes on a little into what it
     // struck, where every contact test sees it; the contact pushes it back out.
     void integrateTransforms(btScalar timeStep) override {
+        // A body whose path this step passes nothing it may meet is let off its sweep, which could
+        // only come back empty: it moves on to where it would have gone anyway.
+        unswept_.clear();
+        if (sweepers > 0 && broadphase().beginSweeps(m_collisionObjects, sweepers, sweepMask)) {
+            for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+                btRigidBody& body = *m_nonStaticRigidBodies[i];
+                const btScalar threshold = body.getCcdMotionThreshold();
+                if (body.isStaticOrKinematicObject() || !(threshold > 0.0f) || !body.getBroadphaseHandle()) continue;
+                const btVector3& from = body.getWorldTransform().getOrigin();
+                const btVector3 to = from + body.getLinearVelocity() * timeStep;
+                const btScalar reach = body.getCcdSweptSphereRadius() * kSweepSlack + kContactOffset;
+                if (broadphase().anythingAlong(from, to, reach, *body.getBroadphaseHandle())) continue;
+                unswept_.push_back({&body, threshold});
+                body.setCcdMotionThreshold(0.0f);
+            }
+        }
         btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        broadphase().endSweeps();
+        for (const Unswept& left : unswept_) left.body->setCcdMotionThreshold(left.threshold);
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody& body = *m_nonStaticRigidBodies[i];
             // Bullet leaves a hit fraction below one on each body its sweep stopped.
@@ -91,16 +223,77 @@ public:
         }
     }
 
+    // A box is worked out again only for what may have moved: every dynamic body, and a static
+    // collider or kinematic body whose pose was set since its last box. Bullet would redo every
+    // box each step and stretch a moving body's over the step ahead; the sweep already covers that
+    // stretch for a fast body, and the stretched boxes of a stream of rounds overlap one another all
+    // the way out from the gun, so that every round's sweep and every box update waded through them.
+    void updateAabbs() override {
+        if (boxesAsBullet) {
+            btDiscreteDynamicsWorld::updateAabbs();
+            return;
+        }
+        const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject& object = *m_collisionObjects[i];
+            const bool moves = !object.isStaticOrKinematicObject();
+            if (!moves && object.getUserIndex2() == object.getUpdateRevisionInternal()) continue;
+            object.setUserIndex2(object.getUpdateRevisionInternal());
+            btVector3 low;
+            btVector3 high;
+            object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+            low -= reach;
+            high += reach;
+            // A body flung out of all reason (or to a pose that is not a number) leaves the simulation
+            // rather than poisoning the broadphase, as Bullet does.
+            if (moves && !((high - low).length2() < kLargestBox)) {
+                object.setActivationState(DISABLE_SIMULATION);
+                continue;
+            }
+            m_broadphasePairCache->setAabb(object.getBroadphaseHandle(), low, high, m_dispatcher1);
+        }
+    }
+
+    bool boxesAsBullet = false;
+    // The bodies that sweep in this step, and the groups they may meet.
+    int sweepers = 0;
+    int sweepMask = 0;
+
 private:
+    Broadphase& broadphase() { return *static_cast<Broadphase*>(m_broadphasePairCache); }
+
+    struct Unswept {
+        btRigidBody* body;
+        btScalar threshold;
+    };
+    std::vector<Unswept> unswept_;
+    // How much wider than the swept sphere a path is looked along: Bullet's box of the sphere for its
+    // sweep is a hair wider than the sphere.
+    static constexpr btScalar kSweepSlack = 1.01f;
+
     // Far beyond rounding anywhere the game plays, and still within what counts as touching.
     static constexpr btScalar kSweepOvershoot = 0.5f * kContactOffset;
+    static constexpr btScalar kLargestBox = 1e12f;
 };
 
+// Each object carries its layers as Bullet's group and the layers they meet as its mask, so a pair
+// of rounds is turned away on two bit tests, before Bullet asks anything more of it. What is left for
+// this callback is the one rule masks cannot say: scenery never meets scenery, but a static collider
+// moved by a tween meets everything.
 struct PhysicsWorld::LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        return mayCollide(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),
-                          *static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+            !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) {
+            return false;
+        }
+        const auto& a = *static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        // Measuring the old way: every object in every group, and the whole test asked here.
+        if (wholeTest) return mayCollide(a, b);
+        return !bothUnmovedScenery(a, b);
     }
+
+    bool wholeTest = false;
 };
 
 // The broadphase finds the boxes the ray crosses; each collider in them answers for its own shape.
@@ -178,12 +371,16 @@ struct PhysicsWorld::OverlapQuery : btCollisionWorld::ContactResultCallback {
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<Broadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<LayerFilter>()),
       world_(std::make_unique<Dynamics>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     world_->setGravity(btVector3(0.0f, RigidBody::kGravity, 0.0f));
+    layersVersion_ = Layers::version();
+    // Pairs are looked for once a step, the tree of moving boxes against itself and the still ones,
+    // rather than once for each box that moved: with hundreds of rounds in flight, far less work.
+    broadphase_->m_deferedcollide = true;
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     gCompoundChildShapePairCallback = &childShapesCollide;
     gCompoundCompoundChildShapePairCallback = &childShapesCollide;
@@ -282,6 +479,10 @@ RigidBody* PhysicsWorld::ownerOf(const Collider& collider) const {
 }
 
 void PhysicsWorld::noticeChanges() {
+    if (layersVersion_ != Layers::version()) {
+        layersVersion_ = Layers::version();
+        refilterAll();
+    }
     for (Collider* collider : colliders_) {
         const Transform& t = collider->transform();
         if (t.parent() != collider->parent_) {
@@ -291,6 +492,15 @@ void PhysicsWorld::noticeChanges() {
         if (t.lossyScale() != collider->builtScale_) {
             collider->shapeStale_ = true;
             queue(*collider);
+        }
+        // An object moved to another layer meets what that layer meets from this step on.
+        if (collider->gameObject().layer() != collider->filteredLayer_) {
+            collider->filteredLayer_ = collider->gameObject().layer();
+            if (collider->placement_ == Collider::Placement::Static) {
+                refilter(*collider->object_);
+            } else if (collider->placement_ == Collider::Placement::Member && collider->owner_->inBullet_) {
+                refilter(*collider->owner_->body_);
+            }
         }
     }
 }
@@ -354,7 +564,8 @@ void PhysicsWorld::placeStatic(Collider& collider) {
     collider.object_->setCollisionShape(collider.shape_.get());
     worldPose(collider, collider.placedPosition_, collider.placedRotation_);
     collider.object_->setWorldTransform(toBt(collider.placedPosition_, collider.placedRotation_));
-    world_->addCollisionObject(collider.object_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    collider.filteredLayer_ = collider.gameObject().layer();
+    world_->addCollisionObject(collider.object_.get(), groupOf(*collider.object_), maskOf(*collider.object_));
     // Awake for good: a static collider moved by a tween must still meet kinematic bodies.
     collider.object_->forceActivationState(DISABLE_DEACTIVATION);
     collider.placement_ = Collider::Placement::Static;
@@ -428,7 +639,8 @@ void PhysicsWorld::rebuild(RigidBody& body) {
         body.writtenRotation_ = frame.rotation();
         body.placed_ = true;
     }
-    world_->addRigidBody(body.body_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    for (Collider* member : body.members_) member->filteredLayer_ = member->gameObject().layer();
+    world_->addRigidBody(body.body_.get(), groupOf(*body.body_), maskOf(*body.body_));
     body.body_->forceActivationState(DISABLE_DEACTIVATION);
     body.inBullet_ = true;
 }
@@ -439,13 +651,32 @@ void PhysicsWorld::fixedStep(float dt) {
     noticeChanges();
     if (structureDirty_) resolve();
     followTransforms();
-    for (RigidBody* body : bodies_) body->stepVelocity_ = body->velocity();
+    prepareBodies();
     // One Bullet step of exactly dt: the engine already keeps the fixed-step accumulator.
     world_->stepSimulation(dt, 0, dt);
     aabbsStale_ = true;
     writeBack();
     collectContacts();
     contacts_.dispatchNewPairs();
+}
+
+// Before each step: what contacts will report as the bodies' speeds, and which bodies sweep.
+void PhysicsWorld::prepareBodies() {
+    world_->sweepers = 0;
+    world_->sweepMask = 0;
+    for (RigidBody* body : bodies_) {
+        body->stepVelocity_ = body->velocity();
+        if (!body->inBullet_ || body->isKinematic_) continue;
+        btRigidBody& bt = *body->body_;
+        // A body that does not turn has no gyroscopic torque; Bullet would work it out to be nothing
+        // for every round in flight.
+        const int flags = bt.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        const bool turns = asBefore_ || !(bt.getAngularVelocity() == btVector3(0.0f, 0.0f, 0.0f));
+        bt.setFlags(turns ? flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags);
+        if (asBefore_ || !(bt.getCcdMotionThreshold() > 0.0f)) continue;
+        ++world_->sweepers;
+        world_->sweepMask |= bt.getBroadphaseHandle()->m_collisionFilterMask;
+    }
 }
 
 void PhysicsWorld::followTransforms() {
@@ -484,7 +715,11 @@ void PhysicsWorld::followTransforms() {
         if (childMoved) body->compound_->recalculateLocalAabb();
 
         if (body->isKinematic_) {
+            // Set only when it moved (or its parts did): an untouched pose keeps its box.
+            if (!childMoved && position == body->writtenPosition_ && rotation == body->writtenRotation_) continue;
             body->body_->setWorldTransform(toBt(position, rotation));
+            body->writtenPosition_ = position;
+            body->writtenRotation_ = rotation;
         } else if (position != body->writtenPosition_ || rotation != body->writtenRotation_) {
             // Someone moved a dynamic body's transform: it jumps there, keeping its speed.
             const btTransform pose = toBt(position, rotation);
@@ -638,14 +873,59 @@ std::uint32_t PhysicsWorld::layersOf(const btCollisionObject& object) {
     }
 }
 
+bool PhysicsWorld::bothUnmovedScenery(const btCollisionObject& a, const btCollisionObject& b) {
+    return a.getUserIndex() == kStaticCollider && b.getUserIndex() == kStaticCollider &&
+           !static_cast<const Collider*>(a.getUserPointer())->moved_ &&
+           !static_cast<const Collider*>(b.getUserPointer())->moved_;
+}
+
 bool PhysicsWorld::mayCollide(const btCollisionObject& a, const btCollisionObject& b) {
-    if (a.getUserIndex() == kStaticCollider && b.getUserIndex() == kStaticCollider) {
-        // Scenery never meets scenery; a static collider moved by a tween meets everything.
-        const auto* ca = static_cast<const Collider*>(a.getUserPointer());
-        const auto* cb = static_cast<const Collider*>(b.getUserPointer());
-        if (!ca->moved_ && !cb->moved_) return false;
+    return !bothUnmovedScenery(a, b) && layerSetsCollide(layersOf(a), layersOf(b));
+}
+
+int PhysicsWorld::groupOf(const btCollisionObject& object) const {
+    return asBefore_ ? btBroadphaseProxy::AllFilter : static_cast<int>(layersOf(object));
+}
+
+int PhysicsWorld::maskOf(const btCollisionObject& object) const {
+    if (asBefore_) return btBroadphaseProxy::AllFilter;
+    std::uint32_t mask = 0;
+    for (std::uint32_t bits = layersOf(object); bits; bits &= bits - 1) {
+        mask |= Layers::collisionMask(std::countr_zero(bits));
     }
-    return layerSetsCollide(layersOf(a), layersOf(b));
+    return static_cast<int>(mask);
+}
+
+// Bullet finds pairs only when a box moves or joins: an object's filter is changed by taking it out
+// of the broadphase and putting it back, so that what it now meets is paired at once and what it no
+// longer meets is let go.
+void PhysicsWorld::refilter(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    const int group = groupOf(object);
+    const int mask = maskOf(object);
+    if (proxy->m_collisionFilterGroup == group && proxy->m_collisionFilterMask == mask) return;
+    proxy->m_collisionFilterGroup = group;
+    proxy->m_collisionFilterMask = mask;
+    world_->refreshBroadphaseProxy(&object);
+}
+
+void PhysicsWorld::refilterAll() {
+    for (Collider* collider : colliders_) {
+        collider->filteredLayer_ = collider->gameObject().layer();
+        if (collider->placement_ == Collider::Placement::Static) refilter(*collider->object_);
+    }
+    for (RigidBody* body : bodies_) {
+        if (body->inBullet_) refilter(*body->body_);
+    }
+}
+
+void PhysicsWorld::stepAsBefore(bool asBefore) {
+    asBefore_ = asBefore;
+    filter_->wholeTest = asBefore;
+    broadphase_->m_deferedcollide = !asBefore;
+    world_->boxesAsBullet = asBefore;
+    refilterAll();
 }
 
 PhysicsWorld::Stats PhysicsWorld::stats() const {

@@ -18,7 +18,6 @@
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btCollisionObject;
 class btCollisionShape;
@@ -62,9 +61,16 @@ public:
     };
     Stats stats() const;
 
+    // For measurements only: the world as it stepped before each object carried its layers as
+    // Bullet's group and mask: every pair Bullet finds is asked of a callback, and every object's box
+    // is worked out anew each step, a moving body's stretched over its step. Timing both ways in one
+    // run gives a ratio that holds however busy the machine is.
+    void stepAsBefore(bool asBefore);
+
 private:
     friend class Collider;
     friend class RigidBody;
+    class Broadphase;
     class Dynamics;
     struct LayerFilter;
     struct RayQuery;
@@ -84,6 +90,7 @@ private:
     void unplace(Collider& collider);
     void leaveBullet(RigidBody& body);
     void rebuild(RigidBody& body);
+    void prepareBodies();
     void followTransforms();
     void writeBack();
     void collectContacts();
@@ -91,12 +98,18 @@ private:
 
     static Collider* colliderOf(const btCollisionObject* object, int child);
     static std::uint32_t layersOf(const btCollisionObject& object);
+    static bool bothUnmovedScenery(const btCollisionObject& a, const btCollisionObject& b);
     static bool mayCollide(const btCollisionObject& a, const btCollisionObject& b);
+    // Bullet's group and mask for an object: the layers of its colliders, and those they meet.
+    int groupOf(const btCollisionObject& object) const;
+    int maskOf(const btCollisionObject& object) const;
+    void refilter(btCollisionObject& object);
+    void refilterAll();
 
     // Declared in the order Bullet needs them built; torn down in reverse.
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<LayerFilter> filter_;
     std::unique_ptr<Dynamics> world_;
@@ -115,6 +128,8 @@ private:
     bool structureDirty_ = false;
     bool rescanAll_ = false;
     bool aabbsStale_ = false;
+    bool asBefore_ = false;
+    unsigned layersVersion_ = 0;  // of the collision matrix the filters were last set from
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "platform/core/Layers.h"
@@ -23,6 +25,20 @@ protected:
         if (heard) return;
         heard = true;
         at = transform().position();
+    }
+};
+
+// A round as the game flies it: it bursts (goes back to its pool) on its first contact.
+class Round : public eng::Component {
+public:
+    std::vector<eng::Collision> hits;
+    glm::vec3 burstAt{0.0f};
+
+protected:
+    void onCollisionEnter(const eng::Collision& collision) override {
+        hits.push_back(collision);
+        burstAt = transform().position();
+        gameObject().setActive(false);
     }
 };
 
@@ -300,6 +316,98 @@ TEST_F(ContactTrackerTest, FastBulletStopsAtAColliderOffItsObjectsOriginAndBothS
         }();
         eng::destroy(root);
         eng::destroy(&shot->gameObject());
+        step();
+    }
+}
+
+// Rounds at every speed the game fires and beyond, square on and slanting, against the thinnest
+// things they strike: each stops at the surface and both sides hear. Alone, a round's sweep looks
+// through the whole world; in a crowd of rounds (which never meet one another) it looks only among
+// what rounds may strike, and a round whose path passes nothing is not swept at all. Neither may
+// let a round through.
+TEST_F(ContactTrackerTest, FastRoundsStopAtThinTargetsAtEverySpeedAndAngle) {
+    enum class Target { Wall, Ball, Rod, SlidingWall };
+    struct Case {
+        const char* name;
+        Target target;
+        float speed;         // units a second
+        float slantDegrees;  // of the path from square on, about y
+        int rounds;          // fired together, side by side
+    };
+    const Case cases[] = {
+        {"enemy round at a wall", Target::Wall, 70, 0, 1},
+        {"player round at a wall", Target::Wall, 220, 0, 1},
+        {"player round at a wall, slanting", Target::Wall, 220, 50, 1},
+        {"very fast round at a wall, steeply slanting", Target::Wall, 1500, 75, 1},
+        {"player round at a small ball", Target::Ball, 220, 0, 1},
+        {"very fast round at a small ball, slanting", Target::Ball, 1500, 30, 1},
+        {"player round at a thin rod", Target::Rod, 220, 20, 1},
+        {"player round at a wall sliding across its path", Target::SlidingWall, 220, 0, 1},
+        {"a crowd of player rounds at a wall", Target::Wall, 220, 0, 40},
+        {"a crowd of very fast rounds at a wall, slanting", Target::Wall, 1500, 60, 40},
+        {"a crowd of player rounds at a small ball", Target::Ball, 220, 15, 40},
+        {"a crowd of player rounds at a wall sliding across", Target::SlidingWall, 220, 0, 40},
+    };
+    constexpr int kRoundLayer = 8;
+    constexpr int kTargetLayer = 9;
+    for (int i = 0; i < 32; ++i) eng::Layers::setCollides(kRoundLayer, i, i == kTargetLayer);
+    const glm::vec3 centre(0, 0, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* target = eng::GameObject::create("target");
+        target->setLayer(kTargetLayer);
+        target->transform().setPosition(centre);
+        switch (c.target) {
+            case Target::Wall: target->addComponent<eng::BoxCollider>(glm::vec3(20, 20, 0.05f)); break;
+            case Target::Ball: target->addComponent<eng::SphereCollider>(0.2f); break;
+            case Target::Rod:
+                target->addComponent<eng::CapsuleCollider>(0.1f, 20.0f, eng::CapsuleCollider::Axis::Y);
+                break;
+            case Target::SlidingWall:
+                target->addComponent<eng::BoxCollider>(glm::vec3(20, 20, 0.05f));
+                target->transform().setPosition(centre - glm::vec3(2, 0, 0));
+                target->addComponent<Mover>()->perFrame = {0.1f, 0, 0};
+                break;
+        }
+        auto* targetLog = target->addComponent<ContactLog>();
+
+        const float slant = glm::radians(c.slantDegrees);
+        const glm::vec3 heading(std::sin(slant), 0, std::cos(slant));
+        std::vector<eng::RigidBody*> shots;
+        for (int r = 0; r < c.rounds; ++r) {
+            // Side by side across the path, close enough that all of them reach a small ball.
+            const glm::vec3 across = glm::vec3(0, 0.08f, 0) * (static_cast<float>(r % 5) - 2.0f) +
+                                     glm::vec3(heading.z, 0, -heading.x) * 0.02f * static_cast<float>(r / 5 - 4);
+            eng::RigidBody* shot = ball("round", centre - heading * 50.0f + (c.rounds > 1 ? across : glm::vec3(0)),
+                                        0.05f, kRoundLayer);
+            shot->setCollisionDetectionMode(eng::CollisionDetectionMode::ContinuousDynamic);
+            shot->gameObject().addComponent<Flyer>()->velocity = heading * c.speed;
+            shot->gameObject().addComponent<Round>();
+            shots.push_back(shot);
+        }
+        runSteps(60);
+
+        EXPECT_EQ(targetLog->hits.size(), shots.size());
+        for (eng::RigidBody* shot : shots) {
+            const auto* log = shot->gameObject().getComponent<Round>();
+            ASSERT_EQ(log->hits.size(), 1u);
+            EXPECT_EQ(log->hits[0].gameObject, target);
+            // Still on the near side of a wall when both hear; slanting, it may have slid along it.
+            if (c.target == Target::Wall || c.target == Target::SlidingWall) {
+                EXPECT_LT(log->burstAt.z, centre.z);
+            }
+            for (const eng::ContactPoint& p : log->hits[0].contacts) {
+                const glm::vec3 at = p.point - target->transform().position();
+                switch (c.target) {
+                    case Target::Wall:
+                    case Target::SlidingWall: EXPECT_NEAR(at.z, -0.025f, 0.02f); break;
+                    case Target::Ball: EXPECT_NEAR(glm::length(at), 0.2f, 0.02f); break;
+                    case Target::Rod: EXPECT_NEAR(glm::length(glm::vec2(at.x, at.z)), 0.1f, 0.02f); break;
+                }
+            }
+        }
+        eng::destroy(target);
+        for (eng::RigidBody* shot : shots) eng::destroy(&shot->gameObject());
         step();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -134,6 +135,71 @@ TEST_F(PhysicsWorldTest, TheSameInputsGiveTheSamePosesBitForBit) {
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
     // And something did happen: the crates left their stacks.
     EXPECT_NE(first[1], 1.0f);
+}
+
+// A cloud of rounds on a layer that meets only enemies: Bullet keeps no pair among them, in the
+// broadphase or anywhere else.
+TEST_F(PhysicsWorldTest, RoundsNeverPairWithRounds) {
+    for (int i = 0; i < 32; ++i) eng::Layers::setCollides(8, i, i == 9);
+    for (int i = 0; i < 20; ++i) ball("round", {0.01f * static_cast<float>(i), 0, 0}, 0.5f, 8);
+    box("enemy", {0, 0, 0}, {4, 4, 4}, 9);
+    runSteps(2);
+    EXPECT_EQ(world().stats().pairs, 20);  // each round with the enemy, none with one another
+}
+
+// Which layers meet is read when objects join, and again whenever it changes: a layer an object moves
+// to, or a change to the matrix, counts from the next step, for objects at rest and in flight.
+TEST_F(PhysicsWorldTest, LayersChangedAfterJoiningAreObeyed) {
+    struct Case {
+        const char* name;
+        int roundLayer;
+        std::function<void(eng::GameObject& round, eng::GameObject& target)> change;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"layers apart", 8, [](eng::GameObject&, eng::GameObject&) {}, false},
+        {"round moved to a layer that meets", 8, [](eng::GameObject& r, eng::GameObject&) { r.setLayer(0); }, true},
+        {"round moved to a layer apart", 0, [](eng::GameObject& r, eng::GameObject&) { r.setLayer(8); }, false},
+        {"target moved to a layer that meets", 8, [](eng::GameObject&, eng::GameObject& t) { t.setLayer(0); }, true},
+        {"the matrix joins the layers", 8,
+         [](eng::GameObject&, eng::GameObject&) { eng::Layers::setCollides(8, 9, true); }, true},
+        {"the matrix parts them", 0,
+         [](eng::GameObject& r, eng::GameObject&) {
+             r.setLayer(8);
+             eng::Layers::setCollides(8, 9, true);
+             eng::Layers::setCollides(8, 9, false);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Layers::setCollides(8, 9, false);
+        eng::GameObject* target = box("target", {0, 0, 5}, {2, 2, 2}, 9);
+        auto* log = target->addComponent<test::ContactLog>();
+        eng::RigidBody* round = ball("round", {0, 0, -5}, 0.25f, c.roundLayer);
+        runSteps(1);  // both in the world under their first layers
+        c.change(round->gameObject(), *target);
+        round->setVelocity({0, 0, 20});
+        runSteps(40);
+        EXPECT_EQ(!log->hits.empty(), c.heard);
+        eng::destroy(target);
+        eng::destroy(&round->gameObject());
+        runSteps(1);
+    }
+}
+
+// An object that joins while already overlapping another, or whose layer comes to meet a resting
+// neighbour's, is paired at once: nothing has to move first.
+TEST_F(PhysicsWorldTest, OverlapsAtRestAreFoundWhenTheLayersComeToMeet) {
+    eng::Layers::setCollides(8, 9, false);
+    eng::GameObject* target = box("target", {0, 0, 0}, {2, 2, 2}, 9);
+    auto* log = target->addComponent<test::ContactLog>();
+    eng::RigidBody* resting = ball("resting", {0, 0, 0.5f}, 0.25f, 8);
+    runSteps(3);
+    EXPECT_TRUE(log->hits.empty());
+    resting->gameObject().setLayer(10);  // meets the target
+    runSteps(2);
+    EXPECT_EQ(log->hits.size(), 1u);
 }
 
 }  // namespace
