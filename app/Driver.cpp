@@ -69,7 +69,7 @@ struct InputFiles {
 InputFiles openInputFiles(const Options& options) {
     InputFiles files;
     if (!options.replayFile.empty()) {
-        auto replay = eng::ReplayInput::open(options.replayFile);
+        auto replay = eng::ReplayInput::open(options.replayFile, glm::vec2(options.screenWidth, options.screenHeight));
         if (!replay.input) {
             files.error = replay.error;
             return files;
@@ -77,7 +77,7 @@ InputFiles openInputFiles(const Options& options) {
         files.replay = std::move(replay.input);
     }
     if (!options.recordFile.empty()) {
-        auto recorder = eng::InputRecorder::open(options.recordFile, nullptr);
+        auto recorder = eng::InputRecorder::open(options.recordFile, nullptr, glm::ivec2(options.screenWidth, options.screenHeight));
         if (!recorder.recorder) {
             files.error = recorder.error;
             return files;

@@ -22,6 +22,8 @@ inline ValueLimits valueLimits() {
     limits.chestCoins = {1, 100'000};
     // A coin unlock costs the base price once for every gun owned, six at most.
     limits.shopMoney = {0, 10'000'000};
+    // Past a hundred levels a skin the gift box fills one percent a level all the same.
+    limits.unlockLevel = {1, 100};
     // Smaller, the crosshair is lost among the enemies; larger, it hides what it aims at.
     limits.cursorScale = {0.2f, 2.0f};
     limits.mostOfOneKind = 100;

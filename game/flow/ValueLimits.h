@@ -41,6 +41,8 @@ struct ValueLimits {
     IntRange chestLevel{1, kRoomy};
     IntRange chestCoins{1, kRoomy};
     IntRange shopMoney{0, kRoomy};
+    // Levels to a free skin: at least one, since the gift box fills 100 / levels a level.
+    IntRange unlockLevel{1, kRoomy};
     FloatRange cursorScale{0.0f, std::numeric_limits<float>::max()};
     // The level lists: most of one kind in one level.
     std::int32_t mostOfOneKind = kRoomy;

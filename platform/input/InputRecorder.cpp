@@ -5,10 +5,12 @@
 
 namespace eng {
 
-InputRecorder::Opened InputRecorder::open(const std::filesystem::path& path, std::unique_ptr<InputSource> recorded) {
+InputRecorder::Opened InputRecorder::open(const std::filesystem::path& path, std::unique_ptr<InputSource> recorded,
+                                          std::optional<glm::ivec2> screen) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return {nullptr, "cannot create recording file " + path.string()};
     file << "# deckgun input recording: frame, event, values; play it back with --replay\n";
+    if (screen) file << ReplayFormat::screenLine(screen->x, screen->y) << '\n';
     file.flush();
     return {std::unique_ptr<InputRecorder>(new InputRecorder(path, std::move(file), std::move(recorded))), {}};
 }

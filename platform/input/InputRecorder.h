@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSource.h"
@@ -22,8 +25,10 @@ public:
         std::string error;
     };
 
-    // Creates (or empties) the file and records everything `recorded` delivers from now on.
-    static Opened open(const std::filesystem::path& path, std::unique_ptr<InputSource> recorded);
+    // Creates (or empties) the file and records everything `recorded` delivers from now on. The file
+    // names `screen` when it is given, so a replay on another screen scales the positions to it.
+    static Opened open(const std::filesystem::path& path, std::unique_ptr<InputSource> recorded,
+                       std::optional<glm::ivec2> screen = std::nullopt);
 
     // Records `recorded` in place of the source it was opened with (a bot's input, made later).
     void record(std::unique_ptr<InputSource> recorded) { recorded_ = std::move(recorded); }

@@ -88,6 +88,21 @@ std::optional<std::string> parseEvent(const Tokens& t, FrameEvent& out) {
     return std::nullopt;
 }
 
+// Reads the "screen W H" line; returns the reason it is wrong, or nothing.
+std::optional<std::string> parseScreen(const Tokens& t, std::optional<glm::vec2>& out) {
+    if (out) return std::string("a second screen line");
+    if (t.count < 3) return std::string("expected a width and a height after 'screen'");
+    const auto width = parseNumber(t.items[1]);
+    const auto height = parseNumber(t.items[2]);
+    if (!width || !height || *width < 1.0f || *height < 1.0f) {
+        return "expected a width and a height of 1 or more after 'screen', found " + quoted(t.items[1]) + " " +
+               quoted(t.items[2]);
+    }
+    if (t.count > 3) return "unexpected " + quoted(t.items[3]) + " at the end of the line";
+    out = glm::vec2(*width, *height);
+    return std::nullopt;
+}
+
 // The shortest text that reads back as the same float: 540, not 540.000000.
 char* putNumber(char* at, char* end, float value) { return std::to_chars(at, end, value).ptr; }
 
@@ -145,6 +160,17 @@ ReplayParseResult ReplayFormat::parse(std::string_view text, std::string_view fi
 
         const Tokens tokens = split(line);
         if (tokens.count == 0) continue;
+        if (tokens.items[0] == "screen") {
+            std::optional<std::string> reason = parseScreen(tokens, result.screen);
+            if (!reason && !result.events.empty()) reason = "the screen line comes before the first event";
+            if (reason) {
+                result.events.clear();
+                result.screen.reset();
+                result.error = std::string(fileName) + " line " + std::to_string(lineNumber) + ": " + *reason;
+                return result;
+            }
+            continue;
+        }
         FrameEvent event;
         std::optional<std::string> reason = parseEvent(tokens, event);
         if (!reason && event.frame < lastFrame) {
@@ -153,6 +179,7 @@ ReplayParseResult ReplayFormat::parse(std::string_view text, std::string_view fi
         }
         if (reason) {
             result.events.clear();
+            result.screen.reset();
             result.error = std::string(fileName) + " line " + std::to_string(lineNumber) + ": " + *reason;
             return result;
         }
@@ -172,6 +199,10 @@ void ReplayFormat::write(std::ostream& out, const FrameEvent& event) {
     const size_t size = format(event, buffer);
     buffer[size] = '\n';
     out.write(buffer.data(), static_cast<std::streamsize>(size + 1));
+}
+
+std::string ReplayFormat::screenLine(int width, int height) {
+    return "screen " + std::to_string(width) + " " + std::to_string(height);
 }
 
 }  // namespace eng

@@ -13,17 +13,24 @@
 //     210 key Escape down      press a key
 //     215 key Escape up        release it
 //
-// Each line is a frame number (0 is the first frame), an event word and its values, separated by
+//     screen 1080 2340          the screen the positions below were taken on (first, before any event)
+//
+// Each event line is a frame number (0 is the first frame), an event word and its values, separated by
 // spaces or tabs. Keys are spelt exactly so: Escape Enter Space Backspace Tab A D S W Left Right Up
 // Down. Positions are virtual-screen pixels with the origin at the bottom-left. Frames
 // never go back down the file; several lines with one frame number happen in that frame, in file
 // order, so "120 down ..." and "120 up ..." make a tap that reads as both pressed and released.
+// A file that names its screen is played on another screen with every position scaled to it, axis by
+// axis; one that does not (written by hand, or before recordings said so) is played as it stands.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/input/InputEvent.h"
 
@@ -31,6 +38,8 @@ namespace eng {
 
 struct ReplayParseResult {
     std::vector<FrameEvent> events;
+    // The "screen W H" line's size; empty when the file has none.
+    std::optional<glm::vec2> screen;
     // "replay.txt line 7: expected x and y after 'down'"; empty when the text is good.
     std::string error;
 
@@ -45,6 +54,8 @@ public:
     static std::string line(const FrameEvent& event);
     // The line and its newline, without allocating.
     static void write(std::ostream& out, const FrameEvent& event);
+    // The line that names the screen: "screen 1080 2340".
+    static std::string screenLine(int width, int height);
 };
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-ReplayInput::Opened ReplayInput::open(const std::filesystem::path& path) {
+ReplayInput::Opened ReplayInput::open(const std::filesystem::path& path, std::optional<glm::vec2> screen) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, "cannot read replay file " + path.string()};
     std::ostringstream text;
@@ -15,6 +15,16 @@ ReplayInput::Opened ReplayInput::open(const std::filesystem::path& path) {
     if (in.bad()) return {nullptr, "cannot read replay file " + path.string()};
     ReplayParseResult parsed = ReplayFormat::parse(text.str(), path.string());
     if (!parsed.ok()) return {nullptr, parsed.error};
+    if (parsed.screen && screen && *parsed.screen != *screen) {
+        // The same spot of the game on this screen: the canvas and the view follow the screen's size.
+        const glm::vec2 scale = *screen / *parsed.screen;
+        for (FrameEvent& e : parsed.events) {
+            if (e.event.kind == InputEvent::Kind::PointerDown || e.event.kind == InputEvent::Kind::PointerMove ||
+                e.event.kind == InputEvent::Kind::PointerUp) {
+                e.event.position *= scale;
+            }
+        }
+    }
     return {std::make_unique<ReplayInput>(std::move(parsed.events)), {}};
 }
 

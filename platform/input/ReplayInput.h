@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSource.h"
@@ -22,8 +25,9 @@ public:
     };
 
     // Reads and checks the whole file (the format is in ReplayFormat.h); nothing is played from a
-    // file with a bad line.
-    static Opened open(const std::filesystem::path& path);
+    // file with a bad line. A file that names the screen it was taken on has its positions scaled
+    // to `screen` when that is given and differs.
+    static Opened open(const std::filesystem::path& path, std::optional<glm::vec2> screen = std::nullopt);
 
     explicit ReplayInput(std::vector<FrameEvent> events) : events_(std::move(events)) {}
 

@@ -6,7 +6,6 @@
 #include "game/flow/LoadManager.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UIImage.h"
-#include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "services/facades/RemoteConfig.h"
 #include "ui/UIConfetti.h"
@@ -29,12 +28,10 @@ void show(const eng::Ref<eng::GameObject>& object, bool shown) {
 void UIGiftBox::awake() {
     show(goMadellion, false);
     show(trnBox, false);
-    std::int32_t levels = RemoteConfig::GetInt("UnlockLevel", kDefaultUnlockLevel);
-    // A skin every 0 levels would divide by zero: the box then fills every level.
-    if (levels < 1) {
-        eng::Log::error("ui: remote UnlockLevel " + std::to_string(levels) + " is below 1, taken as 1");
-        levels = 1;
-    }
+    // A skin every 0 levels would divide by zero, and a number near the top of the range overflows the
+    // rounding up: the setting is taken within its row, with an error line, like every remote number.
+    const IntRange range = LoadManager::instance ? LoadManager::instance->limits.unlockLevel : ValueLimits{}.unlockLevel;
+    const std::int32_t levels = RemoteConfig::GetInt("UnlockLevel", kDefaultUnlockLevel, range.least, range.most);
     increment = (kFull + levels - 1) / levels;
 }
 

@@ -122,18 +122,36 @@ TEST_F(MapFixture, TheSecondSegmentLiesItsGroundWidthLessFifteenTowardMinusX) {
     EXPECT_FLOAT_EQ(second.z, first.z);
 }
 
+struct BonusIconCase {
+    const char* name;
+    int bonusPerMission, bonusCounter;
+    int marker;  // -1: on no marker of this segment
+};
+const BonusIconCase kBonusIconCases[] = {
+    {"three levels to go", 5, 2, 10},
+    {"the counter at the pace: the next level", 5, 5, 7},
+    {"the rewarded bonus's 100: the next level, not one behind", 5, 100, 7},
+    {"the rewarded bonus below a slower pace", 110, 100, 17},
+    {"a pace far past the segment", 200, 0, -1},
+};
+
 TEST_F(MapFixture, TheBonusIconShowsOnTheMarkerOfTheNextBonusLevel) {
-    progress->bonusPerMission = 5;
-    progress->bonusCounter = 2;
-    build(7);
-    step();
-    for (const auto& point : map->mapPaths[0]->points) {
-        // The route and its markers show only once a level is won; the icon is set up all the same.
-        point->gameObject().transform().parent()->gameObject().setActive(true);
-    }
-    step();
-    for (const auto& point : map->mapPaths[0]->points) {
-        EXPECT_EQ(point->bonusIcon->activeSelf(), point->mapId == 10) << "marker " << point->mapId;
+    for (const BonusIconCase& c : kBonusIconCases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& segment : map->mapPaths) eng::destroy(&segment->gameObject());
+        map->mapPaths.clear();
+        progress->bonusPerMission = c.bonusPerMission;
+        progress->bonusCounter = c.bonusCounter;
+        build(7);
+        step();
+        for (const auto& point : map->mapPaths[0]->points) {
+            // The route and its markers show only once a level is won; the icon is set up all the same.
+            point->gameObject().transform().parent()->gameObject().setActive(true);
+        }
+        step();
+        for (const auto& point : map->mapPaths[0]->points) {
+            EXPECT_EQ(point->bonusIcon->activeSelf(), point->mapId == c.marker) << "marker " << point->mapId;
+        }
     }
 }
 

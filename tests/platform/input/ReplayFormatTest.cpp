@@ -56,6 +56,9 @@ const BadLineCase kBadLines[] = {
     {"extra value", "40 down 1 2 3", "unexpected '3' at the end of the line"},
     {"extra word after key", "40 key A up now", "unexpected 'now'"},
     {"frames going back", "30 up 1 2", "frame 30 comes after frame 35"},
+    {"screen after the first event", "screen 1080 2340", "the screen line comes before the first event"},
+    {"screen without its height", "screen 1080", "expected a width and a height after 'screen'"},
+    {"screen of no size", "screen 0 2340", "of 1 or more after 'screen', found '0' '2340'"},
 };
 
 TEST(ReplayFormat, BadLineIsReportedWithItsFileAndLineNumber) {

@@ -123,6 +123,60 @@ TEST_F(ReplayFiles, RecordingReplaysToTheSameFrames) {
     EXPECT_EQ(text.find("\n3 "), std::string::npos) << text;
 }
 
+TEST_F(ReplayFiles, ReplayTakenOnOneScreenTapsTheSameSpotOnAnother) {
+    const std::string taps = "3 down 540 1170\n4 move 1080 0\n5 up 270 2340\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        glm::vec2 screen;
+        glm::vec2 down, move, up;
+    };
+    const Case cases[] = {
+        {"half the size", "screen 1080 2340\n" + taps, {540, 1170}, {270, 585}, {540, 0}, {135, 1170}},
+        {"a wider screen scales each axis", "screen 1080 2340\n" + taps, {2160, 2340}, {1080, 1170}, {2160, 0}, {540, 2340}},
+        {"the same screen", "screen 1080 2340\n" + taps, {1080, 2340}, {540, 1170}, {1080, 0}, {270, 2340}},
+        {"no screen named: as written", "# an old file\n" + taps, {540, 1170}, {540, 1170}, {1080, 0}, {270, 2340}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::ReplayInput::Opened opened = eng::ReplayInput::open(write("taps.txt", c.text), c.screen);
+        ASSERT_TRUE(opened.input) << opened.error;
+        eng::Input input;
+        input.setSource(std::move(opened.input));
+        const glm::vec2 expected[] = {c.down, c.move, c.up};
+        for (int frame = 0; frame <= 5; ++frame) {
+            input.sample();
+            if (frame < 3) continue;
+            EXPECT_EQ(input.pointerPosition(), expected[frame - 3]) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(ReplayFiles, RecordingNamesItsScreenAndReplaysScaledToAnother) {
+    auto script = std::make_unique<eng::ScriptedInput>();
+    script->schedule(1, InputEvent::pointerDown(930, 1433));
+    script->schedule(1, InputEvent::pointerUp(930, 1433));
+    const fs::path file = folder / "taps.txt";
+    eng::InputRecorder::Opened recorder = eng::InputRecorder::open(file, std::move(script), glm::ivec2(1080, 2340));
+    ASSERT_TRUE(recorder.recorder) << recorder.error;
+    {
+        eng::Input input;
+        input.setSource(std::move(recorder.recorder));
+        trace(input, 3);
+    }
+    EXPECT_NE(read(file).find("\nscreen 1080 2340\n1 down 930 1433\n"), std::string::npos) << read(file);
+
+    eng::ReplayInput::Opened replay = eng::ReplayInput::open(file, glm::vec2(720, 1560));
+    ASSERT_TRUE(replay.input) << replay.error;
+    eng::Input input;
+    input.setSource(std::move(replay.input));
+    input.sample();
+    input.sample();
+    EXPECT_TRUE(input.pointerDown());
+    EXPECT_NEAR(input.pointerPosition().x, 620.0f, 1e-3f);
+    EXPECT_NEAR(input.pointerPosition().y, 1433.0f * 1560.0f / 2340.0f, 1e-3f);
+}
+
 TEST_F(ReplayFiles, RecorderThatCannotCreateItsFileSaysWhere) {
     const eng::InputRecorder::Opened opened =
         eng::InputRecorder::open(folder / "no" / "such" / "dir.txt", std::make_unique<eng::ScriptedInput>());

@@ -36,6 +36,8 @@ const RateCase kRateCases[] = {
     {"three levels a skin, even level", 3, 8, 100, 34},
     {"none below one: taken as one", 0, 3, 100, 100},
     {"a negative one: taken as one", -4, 2, 100, 100},
+    // Past a hundred levels a skin the box still moves by one a level.
+    {"the largest 32-bit number: taken as a hundred", 2147483647, 3, 3, 1},
 };
 
 TEST_F(UIGiftBoxTest, FillsLevelByLevelAndCountsUpToItsRate) {
@@ -54,7 +56,7 @@ TEST_F(UIGiftBoxTest, FillsLevelByLevelAndCountsUpToItsRate) {
         stepSeconds(1.8);
         EXPECT_EQ(gift().lblRate->text(), "%" + std::to_string(c.rate));
         EXPECT_FLOAT_EQ(gift().imgGift->fillAmount, c.rate / 100.0f);
-        EXPECT_EQ(log.containsError("UnlockLevel"), c.unlockLevel && *c.unlockLevel < 1);
+        EXPECT_EQ(log.containsError("UnlockLevel"), c.unlockLevel && (*c.unlockLevel < 1 || *c.unlockLevel > 100));
     }
 }
 
