@@ -75,10 +75,7 @@ inline constexpr float kRouteLift = 1.0f;  // the route line's object above the 
 inline constexpr float kMapWaterHeight = 3.8f;
 inline constexpr float kRouteVertexSpacing = 4.0f;
 
-// Gun slots and looks: nine of each; six distinct gun models are offered in the shop.
-inline constexpr int kGunSlots = 9;
-inline constexpr int kSkinCount = 9;
-inline constexpr int kThemeCount = 9;
+// A gun skin's picture is this many pixels square.
 inline constexpr int kSkinTextureSize = 64;
 
 }  // namespace content::tuning

@@ -1,9 +1,11 @@
 #include "content/ui/shop/ShopBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "content/Catalogue.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
 #include "content/kit/SpriteKit.h"
@@ -60,14 +62,20 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"GUNS", Type::GUN, 6, kGunTile, {0.86f, 0.93f, 1.0f, 1.0f}},
-    {"SKINS", Type::SKIN, 9, kLookTile, {1.0f, 0.95f, 0.84f, 1.0f}},
-    {"SKIES", Type::THEME, 9, kLookTile, {0.90f, 0.96f, 0.92f, 1.0f}},
+    {"GUNS", Type::GUN, kOfferedGuns, kGunTile, {0.86f, 0.93f, 1.0f, 1.0f}},
+    {"SKINS", Type::SKIN, kSkinCount, kLookTile, {1.0f, 0.95f, 0.84f, 1.0f}},
+    {"SKIES", Type::THEME, kSkyCount, kLookTile, {0.90f, 0.96f, 0.92f, 1.0f}},
 };
 
-const char* const kGunNames[] = {"DECK GUN", "TWIN", "QUAD", "GATLING", "HEAVY", "TRIPLE"};
-const char* const kSkinNames[] = {"STEEL", "STRIPES", "CAMO", "CHECKERS", "TIGER", "BLAZE", "POLKA", "ROSE", "RAINBOW"};
-const char* const kThemeNames[] = {"CLEAR", "MORNING", "SUNSET", "DUSK", "TROPIC", "CANDY", "CLOUDY", "GOLDEN", "NIGHT"};
+const char* captionOf(Type type, int id) {
+    const auto at = static_cast<size_t>(id);
+    switch (type) {
+        case Type::GUN: return kGuns[at].name;
+        case Type::SKIN: return kSkins[at].name;
+        case Type::THEME: return kSkies[at].name;
+    }
+    return "";
+}
 
 // Where a locked look is won, since the shop does not sell it.
 const char* wonIn(Type type) {
@@ -123,8 +131,7 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     shown->preserveAspect = true;
     item->imgSkin = shown;
 
-    const std::string caption = gun ? kGunNames[id % 6] : kind.type == Type::THEME ? kThemeNames[id % 9] : kSkinNames[id % 9];
-    darkLabel("Caption", object, {anchor::bottom, {0.0f, 42.0f}, {size.x - 20.0f, 56.0f}}, caption, gun ? 44 : 38);
+    darkLabel("Caption", object, {anchor::bottom, {0.0f, 42.0f}, {size.x - 20.0f, 56.0f}}, captionOf(kind.type, id), gun ? 44 : 38);
 
     eng::UIImage* cover = picture("Locked", object, {anchor::centre, artAt, art + glm::vec2(16.0f)}, kit.panel, kLockTint);
     item->goLocked = &cover->gameObject();
@@ -159,7 +166,7 @@ void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, c
 
     const float tabsY = -kHeaderHeight * 0.5f + kTab.y * 0.5f + 30.0f;
     eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, pagesY()}, kPageArea});
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
         const Page& kind = kPages[p];
         const float x = (static_cast<float>(p) - 1.0f) * (kTab.x + 12.0f);
         eng::Button* tab = button(std::string("Tab") + kind.tab, header, {anchor::centre, {x, tabsY}, kTab}, kit.panel, "", 0, [owner, p] {
