@@ -25,15 +25,12 @@
 #include "services/facades/ServiceGuard.h"
 #include "services/facades/SocialSDK.h"
 #include "ui/chest/UIChest.h"
+#include "ui/shop/UIShop.h"
 
 namespace {
 
-constexpr std::int32_t kShopUnlockMoney = 500;
 constexpr bool kShowCrossPromo = true;
 constexpr std::int32_t kCrossPromoLevel = 1;
-// Gun slot 0 is the starting gun; slots 1 to 5 are the ones a coin unlock can win.
-constexpr size_t kFirstUnlockableGun = 1;
-constexpr size_t kLastUnlockableGun = 5;
 // The rewarded bonus asks for the bonus level at once: the counter jumps past the bonus pace.
 constexpr std::int32_t kRewardedBonusCounter = 100;
 constexpr float kPulseSeconds = 0.5f;
@@ -94,17 +91,11 @@ void UIManager::ShowStart(bool) {
     }
 }
 
+// The shop keeps the price rule; without a shop nothing can be bought, so the badge never shows.
 std::int32_t UIManager::CalculateMinUnlockMoney() const {
-    const IntRange range = LoadManager::instance ? LoadManager::instance->limits.shopMoney : ValueLimits{}.shopMoney;
-    const std::int64_t base = RemoteConfig::GetInt("ShopUnlockMoney", kShopUnlockMoney, range.least, range.most);
-    std::int32_t unlocked = 0;
-    if (const LoadManager* progress = LoadManager::instance.get()) {
-        const std::vector<bool>& guns = progress->unlockedGun;
-        for (size_t slot = kFirstUnlockableGun; slot <= kLastUnlockableGun && slot < guns.size(); ++slot) {
-            unlocked += guns[slot] ? 1 : 0;
-        }
-    }
-    return static_cast<std::int32_t>(std::min<std::int64_t>(base * (1 + unlocked), std::numeric_limits<std::int32_t>::max()));
+    const UIShop* seller = shop ? shop->getComponent<UIShop>() : nullptr;
+    if (!seller) return std::numeric_limits<std::int32_t>::max();
+    return seller->UnlockPrice(seller->UnlockBasePrice());
 }
 
 void UIManager::UpdateUI() {

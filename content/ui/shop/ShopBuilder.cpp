@@ -49,6 +49,20 @@ constexpr glm::vec2 kBuyButton{470.0f, 190.0f};
 constexpr glm::vec3 kShopCameraEuler{31.0f, 0.0f, 0.0f};
 // The header carries the title and the tabs, and covers the start screen's mission title.
 constexpr float kHeaderHeight = 400.0f;
+// A random gun costs 500 coins and a video pays 500, the remote settings aside; the roulette steps
+// every tenth of a second for one and a half to two and a half seconds.
+constexpr ShopTuning kShopTuning{
+    .unlockMoney = 500,
+    .rewardMoney = 500,
+    .mostAdvancesPerStep = 12,
+    .stepSeconds = 0.1f,
+    .shortestRoulette = 1.5f,
+    .longestRoulette = 2.5f,
+    .cameraTurnSeconds = 0.5f,
+    .rewardPunch = 0.5f,
+    .rewardPunchSeconds = 0.2f,
+    .rewardReopenSeconds = 1.0f,
+};
 // The roulette's light on a locked gun, and the lock's resting tint.
 const glm::vec4 kRouletteLight{1.0f, 0.84f, 0.12f, 1.0f};
 const glm::vec4 kLockTint{0.58f, 0.30f, 0.66f, 1.0f};
@@ -205,7 +219,7 @@ void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
     eng::GameObject& unlockFace = unlock->gameObject();
     label("Caption", &unlockFace, {anchor::top, {0.0f, -52.0f}, {kBuyButton.x, 60.0f}}, "RANDOM GUN", 46);
     picture("Coin", &unlockFace, {anchor::centre, {-92.0f, -28.0f}, {70.0f, 70.0f}}, kit.coin);
-    shop.txtUnlockGun = label("Price", &unlockFace, {anchor::centre, {40.0f, -26.0f}, {240.0f, 80.0f}}, "500", 62);
+    shop.txtUnlockGun = label("Price", &unlockFace, {anchor::centre, {40.0f, -26.0f}, {240.0f, 80.0f}}, std::to_string(kShopTuning.unlockMoney), 62);
     shop.btnUnlockGun = unlock;
 
     eng::Button* reward = button("RewardCoins", panel, {anchor::centre, {kBuyButton.x * 0.5f + 14.0f, y}, kBuyButton}, kit.buttonOrange, "", 0,
@@ -217,7 +231,7 @@ void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
     picture("Video", &rewardFace, {anchor::centre, {-150.0f, -28.0f}, {64.0f, 64.0f}}, kit.play);
     eng::UIImage* coin = picture("Coin", &rewardFace, {anchor::centre, {-78.0f, -28.0f}, {70.0f, 70.0f}}, kit.coin);
     shop.trnCoin = &coin->gameObject();
-    shop.txtReward = label("Reward", &rewardFace, {anchor::centre, {60.0f, -26.0f}, {220.0f, 80.0f}}, "500", 62);
+    shop.txtReward = label("Reward", &rewardFace, {anchor::centre, {60.0f, -26.0f}, {220.0f, 80.0f}}, std::to_string(kShopTuning.rewardMoney), 62);
     shop.btnReward = reward;
 }
 
@@ -234,6 +248,7 @@ void buildShop(UIManager& ui, eng::GameObject& root) {
 
     UIShop* shop = screen->addComponent<UIShop>();
     shop->uiManager = &ui;
+    shop->tuning = kShopTuning;
     shop->uiCoin = root.getComponentInChildren<UICoin>(true);
     shop->shopCameraRot = kShopCameraEuler;
     if (const GameManager* game = gameBeingBuilt()) {
