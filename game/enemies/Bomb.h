@@ -14,8 +14,15 @@ namespace eng {
 class RigidBody;
 }
 
+// A bomb's drop and strike; one row from content.
+struct BombTuning {
+    float releaseSpeed = 0.0f;  // it leaves the plane this fast, away from where it hung
+    float shakeDegrees = 0.0f;  // the ship's jolt when it strikes
+};
+
 class Bomb : public eng::Component {
 public:
+    BombTuning tuning;
     eng::Ref<eng::RigidBody> rigidbody;
     eng::Template explosion;            // the blast, made where the bomb strikes the ship
     bool deployed = false;

@@ -10,8 +10,16 @@
 
 #include "game/enemies/EnemyPlane.h"
 
+// How a bomber flies its pass; one row from content.
+struct BomberTuning {
+    float runBeyond = 0.0f;     // how far past the ship the pass ends
+    float releaseRange = 0.0f;  // the first bomb goes this close over the ship, measured flat
+    float releaseGap = 0.0f;    // seconds between one bomb and the next
+};
+
 class Bomber : public EnemyPlane {
 public:
+    BomberTuning tuning;
     // The level pass from where the approach left it: over the ship and 100 beyond, at entry height.
     std::vector<glm::vec3> runWaypoints() const;
 

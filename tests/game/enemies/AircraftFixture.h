@@ -17,6 +17,7 @@
 
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/enemies/KindRows.h"
 #include "game/enemies/Bomb.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
@@ -136,6 +137,7 @@ protected:
         return eng::Template(name, [name, speed, dress, size, health] {
             eng::GameObject* root = eng::GameObject::create(name);
             auto* plane = root->addComponent<Kind>();
+            if constexpr (requires { content::takeKindRow(*plane); }) content::takeKindRow(*plane);
             plane->speed = speed;
             plane->bulletPrefab = content::battle::enemyBullet();
             eng::GameObject* body = eng::GameObject::create("Body", &root->transform());
@@ -181,6 +183,7 @@ protected:
         auto* body = object->addComponent<eng::RigidBody>();
         body->setIsKinematic(true);
         auto* bomb = object->addComponent<Bomb>();
+        content::takeKindRow(*bomb);
         bomb->rigidbody = body;
         bomb->explosionDamage = damage;
         plane.bomb.emplace_back(bomb);
