@@ -29,14 +29,6 @@
 
 namespace {
 
-constexpr bool kShowCrossPromo = true;
-constexpr std::int32_t kCrossPromoLevel = 1;
-// The rewarded bonus asks for the bonus level at once: the counter jumps past the bonus pace.
-constexpr std::int32_t kRewardedBonusCounter = 100;
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kPromptGrowth = 1.1f;
-constexpr float kHealthFollow = 0.2f;
-
 constexpr const char* kBonusCallback = "OnCallBackBonusRewarded";
 
 Nuvoro::KorvelAdaptor* adAdaptor() {
@@ -73,8 +65,8 @@ void UIManager::ShowStart(bool) {
 
     // The publisher's card of its other games waits on the start screen from the level the remote
     // settings name; a new player's first start screen is the game's own. Every screen switch hides it.
-    const bool crossPromo = RemoteConfig::GetBool("showCrossPromo", kShowCrossPromo);
-    const std::int32_t crossPromoLevel = RemoteConfig::GetInt("crossPromoLevel", kCrossPromoLevel);
+    const bool crossPromo = RemoteConfig::GetBool("showCrossPromo", tuning.showCrossPromo);
+    const std::int32_t crossPromoLevel = RemoteConfig::GetInt("crossPromoLevel", tuning.crossPromoLevel);
     if (crossPromo && progress && progress->levelCount >= crossPromoLevel) {
         ShowCrossPromo();
     } else {
@@ -85,7 +77,7 @@ void UIManager::ShowStart(bool) {
     SetActive(goBonusRewarded, bonus);
     bonusPulse.kill();
     if (bonus) {
-        bonusPulse = eng::Tweens::scale(goBonusRewarded->transform(), 1.0f, kPulseSeconds)
+        bonusPulse = eng::Tweens::scale(goBonusRewarded->transform(), 1.0f, tuning.pulseSeconds)
                          .setEase(eng::Ease::InFlash)
                          .setLoops(-1, eng::LoopType::Yoyo);
     }
@@ -102,7 +94,7 @@ void UIManager::UpdateUI() {
     if (startPlayText) {
         promptPulse.kill();
         eng::Transform& prompt = startPlayText->transform();
-        promptPulse = eng::Tweens::scale(prompt, prompt.localScale() * kPromptGrowth, kPulseSeconds)
+        promptPulse = eng::Tweens::scale(prompt, prompt.localScale() * tuning.promptGrowth, tuning.pulseSeconds)
                           .setLoops(-1, eng::LoopType::Yoyo);
     }
     const bool tapToPlay = LoadManager::instance && LoadManager::instance->tapToPlay;
@@ -215,7 +207,7 @@ void UIManager::update() {
     UpdateDeadMarks();
     UpdateMissionTexts();
     UpdateBossBar();
-    if (health) health->fillAmount = glm::mix(health->fillAmount, game->shipHealth / 100.0f, kHealthFollow);
+    if (health) health->fillAmount = glm::mix(health->fillAmount, game->shipHealth / 100.0f, tuning.healthFollow);
 
     const bool bonusLevel = IsBonusLevel();
     const std::int32_t mission = bonusLevel ? 0 : (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1;
@@ -364,7 +356,7 @@ void UIManager::OnCallBackBonusRewarded(bool isRewarded) {
     if (!isRewarded || !progress) return;
     // The next set-up gives the bonus level once the counter has reached the bonus pace, and a remote
     // pace can lie above 100: the video paid for a bonus level, so the counter reaches the pace.
-    progress->bonusCounter = std::max(kRewardedBonusCounter, progress->bonusPerMission);
+    progress->bonusCounter = std::max(tuning.rewardedBonusCounter, progress->bonusPerMission);
     progress->isUsedRewardedBonus = true;
     progress->SaveGame();
     Restart();

@@ -1,3 +1,4 @@
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/shop/ShopBuilder.h"
 
 #include <iterator>
@@ -128,6 +129,7 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     hit->color = glm::vec4(0.0f);
     eng::Button* button = object->addComponent<eng::Button>();
     UIShopItem* item = object->addComponent<UIShopItem>();
+    item->tuning = kShopItemRow;
     item->id = id;
     item->type = kind.type;
     item->uiShop = &shop;

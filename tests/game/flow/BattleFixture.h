@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "content/battle/BattleLayers.h"
+#include "content/ui/ScreenTuning.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
@@ -238,6 +239,7 @@ private:
         canvas->addComponent<eng::Canvas>();
         canvas->addComponent<eng::RectTransform>();
         ui = canvas->addComponent<UIManager>();
+        ui->tuning = content::ui::kManagerRow;
         ui->ingameUI = child("HUD", canvas);
         for (auto [name, screen] : {std::pair{"Victory", &ui->victory}, {"Defeat", &ui->defeat}, {"Shop", &ui->shop}}) {
             eng::GameObject* root = child(name, canvas);
