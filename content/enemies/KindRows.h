@@ -18,6 +18,13 @@
 
 namespace content {
 
+// Every flying kind climbs away the same way when the level is lost: 50 ahead and 25 up.
+inline constexpr EscapeClimb kEscape{.ahead = 50.0f, .climb = 25.0f, .lookAhead = 0.1f, .pathResolution = 10};
+
+// The ship's jolt when a bomb or a crash strikes it: half a second, a crash twice a bomb's.
+inline constexpr ShipShake kBombShake{.degrees = 10.0f, .seconds = 0.5f, .vibrato = 100, .randomness = 90.0f};
+inline constexpr ShipShake kCrashShake{.degrees = 20.0f, .seconds = 0.5f, .vibrato = 100, .randomness = 90.0f};
+
 // The fighter's guns open up between 100 and 40 from the ship; its dive levels out 60 before it.
 inline constexpr AttackerTuning kFighterRow{
     .fireFar = 100.0f,
@@ -29,12 +36,13 @@ inline constexpr AttackerTuning kFighterRow{
     .turnWide = 200.0f,
     .releaseRange = 5.0f,
     .escapeSpeed = 22.0f,
+    .escape = kEscape,
 };
 
-inline constexpr BomberTuning kBomberRow{.runBeyond = 100.0f, .releaseRange = 10.0f, .releaseGap = 0.1f};
+inline constexpr BomberTuning kBomberRow{.runBeyond = 100.0f, .releaseRange = 10.0f, .releaseGap = 0.1f, .escape = kEscape};
 
 // One that gets through costs the ship dearly.
-inline constexpr KamikazeTuning kKamikazeRow{.diveShort = 60.0f, .diveBelow = 5.0f, .shakeDegrees = 20.0f, .crashDamage = 50.0f};
+inline constexpr KamikazeTuning kKamikazeRow{.diveShort = 60.0f, .diveBelow = 5.0f, .shake = kCrashShake, .crashDamage = 50.0f};
 
 inline constexpr HelicopterTuning kHelicopterRow{
     .aimBelow = 5.0f,
@@ -99,7 +107,7 @@ inline constexpr ExplosiveBarrelTuning kBarrelRow{
     .damage = 300.0f,
 };
 
-inline constexpr BombTuning kBombRow{.releaseSpeed = 5.0f, .shakeDegrees = 10.0f};
+inline constexpr BombTuning kBombRow{.releaseSpeed = 5.0f, .shake = kBombShake};
 
 // Each kind takes its own row; a test that builds a bare kind takes the same one.
 inline void takeKindRow(Attacker& kind) { kind.tuning = kFighterRow; }

@@ -24,7 +24,7 @@ eng::Routine Attacker::planeBehaviour() {
         co_await eng::waitUntil([this] { return overBombingPoint() || FlightPaths::levelLost(); });
         if (FlightPaths::levelLost()) {
             run.kill();
-            FlightPaths::escapeClimb(*this, tuning.escapeSpeed, [this] { scaleOut(); });
+            FlightPaths::escapeClimb(*this, tuning.escape, tuning.escapeSpeed, [this] { scaleOut(); });
             co_return;
         }
         releaseBomb();

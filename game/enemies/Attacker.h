@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "game/enemies/EnemyPlane.h"
+#include "game/enemies/FlightPaths.h"
 
 // How a fighter flies its run, in units from the bombing point unless said; one row from content.
 struct AttackerTuning {
@@ -23,6 +24,7 @@ struct AttackerTuning {
     float turnWide = 0.0f;      // how far out to the side it swings on the way back
     float releaseRange = 0.0f;  // the bomb goes when the fighter is this close over the ship
     float escapeSpeed = 0.0f;   // climbing away once the level is lost
+    EscapeClimb escape;
 };
 
 class Attacker : public EnemyPlane {

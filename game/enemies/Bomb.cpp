@@ -25,7 +25,7 @@ void Bomb::onCollisionEnter(const eng::Collision& collision) {
     // has struck is gone, whichever other piece of the ship it touched in the same step.
     if (!deployed || gameObject().destroyPending()) return;
     if (!collision.gameObject || !collision.gameObject->compareTag("Ship")) return;
-    ShipStrike::hit(tuning.shakeDegrees, explosionDamage);
+    ShipStrike::hit(tuning.shake, explosionDamage);
     if (explosion) {
         const glm::vec3 at = collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
         explosion.instantiate(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

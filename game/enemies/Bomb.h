@@ -5,6 +5,7 @@
 // Anything else it lands on keeps it: the bomb stays where it falls. The level's end is GameManager's.
 #pragma once
 
+#include "game/enemies/ShipStrike.h"
 #include "platform/core/Collision.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,7 @@ class RigidBody;
 // A bomb's drop and strike; one row from content.
 struct BombTuning {
     float releaseSpeed = 0.0f;  // it leaves the plane this fast, away from where it hung
-    float shakeDegrees = 0.0f;  // the ship's jolt when it strikes
+    ShipShake shake;            // the ship's jolt when it strikes
 };
 
 class Bomb : public eng::Component {

@@ -13,7 +13,7 @@ eng::Routine Bomber::planeBehaviour() {
     co_await eng::waitUntil([this] { return overBombingPoint() || FlightPaths::levelLost(); });
     if (FlightPaths::levelLost()) {
         run.kill();
-        FlightPaths::escapeClimb(*this, speed, [this] { scaleOut(); });
+        FlightPaths::escapeClimb(*this, tuning.escape, speed, [this] { scaleOut(); });
         co_return;
     }
     co_await releaseBombs();

@@ -22,7 +22,7 @@ std::vector<glm::vec3> Kamikaze::diveWaypoints() const {
 void Kamikaze::HitPartCollision(eng::GameObject& other, const eng::Collision& contact) {
     // Two of its parts may touch the ship in one step: it crashes once.
     if (isDead || !other.compareTag("Ship")) return;
-    ShipStrike::hit(tuning.shakeDegrees, tuning.crashDamage);
+    ShipStrike::hit(tuning.shake, tuning.crashDamage);
     if (eng::ObjectPool::instance) {
         if (eng::GameObject* blast = eng::ObjectPool::instance->get("Big_Explosion")) {
             blast->transform().setPosition(contact.contacts.empty() ? transform().position() : contact.contacts.front().point);

@@ -9,12 +9,13 @@
 #include <glm/glm.hpp>
 
 #include "game/enemies/EnemyPlane.h"
+#include "game/enemies/ShipStrike.h"
 
 // How a kamikaze dives and what its crash costs; one row from content.
 struct KamikazeTuning {
     float diveShort = 0.0f;     // it is down at the ship's height this far before it
     float diveBelow = 0.0f;     // and aims this far below the bombing point, through the deck
-    float shakeDegrees = 0.0f;  // the camera's jolt when it strikes
+    ShipShake shake;            // the ship's jolt when it strikes
     float crashDamage = 0.0f;
 };
 
