@@ -188,10 +188,10 @@ eng::Animator::Clip circleFlight() {
             course->along = glm::dot(along, along) > 1e-6f ? glm::normalize(along)
                                                           : glm::normalize(glm::cross(glm::vec3(0, 1, 0), course->toward));
         }
-        const float radius = T::kAirshipCircleRadius;
+        const float radius = T::kAirShipFlight.circleRadius;
         const float angle = seconds * (ship ? ship->speed : kRow.speed) / radius;
         const glm::vec3 centre = course->start + course->toward * radius;
-        const float bob = T::kAirshipBobHeight * std::sin(6.2831853f * seconds / T::kAirshipBobSeconds);
+        const float bob = T::kAirShipFlight.bobHeight * std::sin(6.2831853f * seconds / T::kAirShipFlight.bobSeconds);
         root.setPosition(centre + radius * (-course->toward * std::cos(angle) + course->along * std::sin(angle)) +
                          glm::vec3(0.0f, bob, 0.0f));
         root.setRotation(eng::Rotation::lookRotation(course->toward * std::sin(angle) + course->along * std::cos(angle)));

@@ -93,10 +93,10 @@ eng::GameObject* buildBoat() {
     boat->enemyIcon = SpriteKit::get().boatIcon;
     boat->bulletPrefab = bullet;
     auto* agent = root->addComponent<eng::NavMeshAgent>();
-    agent->speed = T::kAgentSpeed;
-    agent->angularSpeed = T::kAgentTurnDegrees;
-    agent->acceleration = T::kAgentAcceleration;
-    agent->stoppingDistance = T::kAgentStoppingDistance;
+    agent->speed = T::kBoatAgent.speed;
+    agent->angularSpeed = T::kBoatAgent.turnDegrees;
+    agent->acceleration = T::kBoatAgent.acceleration;
+    agent->stoppingDistance = T::kBoatAgent.stoppingDistance;
     boat->agent = agent;
 
     solidPart(*boat, "Hull", root, kRow.health, {kHullBeam, kHullHeight, kHullLength}, {0.0f, kKeel + kHullHeight * 0.5f, 0.0f},

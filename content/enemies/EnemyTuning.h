@@ -8,9 +8,12 @@
 namespace content::tuning::enemies {
 
 // The airship's flight: a slow circle in front of the ship, with a gentle rise and fall.
-inline constexpr float kAirshipCircleRadius = 45.0f;
-inline constexpr float kAirshipBobHeight = 2.5f;
-inline constexpr float kAirshipBobSeconds = 8.0f;
+struct AirShipFlightRow {
+    float circleRadius;
+    float bobHeight;
+    float bobSeconds;
+};
+inline constexpr AirShipFlightRow kAirShipFlight{.circleRadius = 45.0f, .bobHeight = 2.5f, .bobSeconds = 8.0f};
 
 // Enemy bullets: how far they fly and the trail they draw (damage and speed are each kind's row).
 inline constexpr float kBulletRange = 360.0f;   // the airship fires from furthest out

@@ -93,10 +93,10 @@ eng::GameObject* buildTransport() {
     eng::GameObject* root = eng::GameObject::create("TransportPlane");
     auto* plane = root->addComponent<ParachutePlane>();
     takeKindRow(*plane);
-    plane->distanceFromShip = T::kPlaneDistanceFromShip;
-    plane->altidude = T::kPlaneAltitude;
-    plane->dropDistance = T::kPlaneDropDistance;
-    plane->planeSpeed = T::kPlaneSpeed;
+    plane->distanceFromShip = T::kParachuteDrop.planeDistanceFromShip;
+    plane->altidude = T::kParachuteDrop.planeAltitude;
+    plane->dropDistance = T::kParachuteDrop.planeDropDistance;
+    plane->planeSpeed = T::kParachuteDrop.planeSpeed;
     EnemyKit::paint(root, mesh);
     // It cannot be brought down, but what strikes it sets it burning.
     root->addComponent<eng::BoxCollider>(glm::vec3(3.6f, 3.6f, 20.0f));
@@ -117,7 +117,7 @@ eng::GameObject* buildParachuter() {
     auto* parachuter = root->addComponent<Parachuter>();
     takeKindRow(*parachuter);
     parachuter->parachutePlanePrefab = transportPlaneTemplate();
-    parachuter->dropspeed = T::kParachuterDropSpeed;
+    parachuter->dropspeed = T::kParachuteDrop.dropSpeed;
     EnemyKit::takeRow(*parachuter, kRow);
     parachuter->enemyIcon = SpriteKit::get().parachuteIcon;
     parachuter->bulletPrefab = bullet;

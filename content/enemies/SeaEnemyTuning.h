@@ -9,10 +9,13 @@ namespace content::tuning::seaEnemies {
 
 // The boat's agent for the final approach: it brakes to stop 10 along its path short of the water's near
 // edge ahead of the ship, so it stands within 50 of the ship and in front of the gun.
-inline constexpr float kAgentSpeed = 14.0f;
-inline constexpr float kAgentTurnDegrees = 90.0f;
-inline constexpr float kAgentAcceleration = 8.0f;
-inline constexpr float kAgentStoppingDistance = 10.0f;
+struct BoatAgentRow {
+    float speed;
+    float turnDegrees;
+    float acceleration;
+    float stoppingDistance;
+};
+inline constexpr BoatAgentRow kBoatAgent{.speed = 14.0f, .turnDegrees = 90.0f, .acceleration = 8.0f, .stoppingDistance = 10.0f};
 
 // The boats' water: the sea ahead of the ship, from this far in front of it out, and this wide; the
 // flanks and the stern are out of the gun's reach, so the boats keep off them.
@@ -23,17 +26,30 @@ inline constexpr float kSeaCellSize = 4.0f;
 inline constexpr float kBoatRadius = 3.0f;
 inline constexpr float kBoatHeight = 4.0f;
 
-// The tower stands on its patch of ground this far in front of the ship, and fires in spells.
-inline constexpr float kTowerDistance = 120.0f;
-inline constexpr float kTowerAttackTime = 0.05f;  // three shots a spell at 60 frames a second
-inline constexpr float kTowerWaitTime = 4.0f;
+// The tower stands on its patch of ground this far in front of the ship, and fires in spells: three
+// shots a spell at 60 frames a second, four seconds apart.
+struct TowerSpellRow {
+    float distance;
+    float attackTime;
+    float waitTime;
+};
+inline constexpr TowerSpellRow kTowerSpell{.distance = 120.0f, .attackTime = 0.05f, .waitTime = 4.0f};
 
-// The parachuters' fall and their transport plane.
-inline constexpr float kParachuterDropSpeed = 0.1f;
-inline constexpr float kPlaneDistanceFromShip = 110.0f;
-inline constexpr float kPlaneAltitude = 50.0f;
-inline constexpr float kPlaneDropDistance = 40.0f;
-inline constexpr float kPlaneSpeed = 20.0f;
+// The parachuters' fall and their transport plane's flight.
+struct ParachuteDropRow {
+    float dropSpeed;  // world units a frame, once slowed
+    float planeDistanceFromShip;
+    float planeAltitude;
+    float planeDropDistance;
+    float planeSpeed;
+};
+inline constexpr ParachuteDropRow kParachuteDrop{
+    .dropSpeed = 0.1f,
+    .planeDistanceFromShip = 110.0f,
+    .planeAltitude = 50.0f,
+    .planeDropDistance = 40.0f,
+    .planeSpeed = 20.0f,
+};
 
 // Debris of these kinds: heavy enough that the blasts throw it rather than fling it.
 inline constexpr float kDebrisMass = 30.0f;

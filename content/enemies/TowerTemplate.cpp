@@ -115,9 +115,9 @@ eng::GameObject* buildTower() {
     root->setLayer(layerNamed(battle::kEnemyLayer));
     auto* tower = root->addComponent<EnemyTower>();
     takeKindRow(*tower);
-    tower->distanceFromPlayer = T::kTowerDistance;
-    tower->attackTime = T::kTowerAttackTime;
-    tower->waitTime = T::kTowerWaitTime;
+    tower->distanceFromPlayer = T::kTowerSpell.distance;
+    tower->attackTime = T::kTowerSpell.attackTime;
+    tower->waitTime = T::kTowerSpell.waitTime;
     EnemyKit::takeRow(*tower, kRow);
     tower->enemyIcon = SpriteKit::get().towerIcon;
     tower->bulletPrefab = bullet;
