@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/progress/MapManager.h"
+
 namespace content::tuning {
 
 // Scenes, by the names the loader and the restart load them.
@@ -13,6 +15,9 @@ inline constexpr const char* kLoaderScene = "Loading";
 inline constexpr const char* kGameScene = "Game";
 // The loading bar: the load itself fills this much of it, the second before the game shows the rest.
 inline constexpr float kLoadbarLoadShare = 0.35f;
+inline constexpr float kLoadbarHoldSeconds = 1.0f;
+// The game runs at 60 frames a second from its first scene on.
+inline constexpr int kTargetFrameRate = 60;
 inline constexpr const char* kToonScene = "GameToony";
 
 // The player looks toward world -x, where the enemies come from: the ship's forward is turned there.
@@ -74,6 +79,7 @@ inline constexpr float kRouteWidth = 2.2f;
 inline constexpr float kRouteLift = 1.0f;  // the route line's object above the segment's origin
 inline constexpr float kMapWaterHeight = 3.8f;
 inline constexpr float kRouteVertexSpacing = 4.0f;
+inline constexpr MapManagerTuning kMapRow{.routeHeight = 4.0f, .markerLift = 3.0f, .segmentOverlap = 15.0f};
 
 // A gun skin's picture is this many pixels square.
 inline constexpr int kSkinTextureSize = 64;
