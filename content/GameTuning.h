@@ -6,6 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include "game/flow/Aiming.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelOutcome.h"
+#include "game/flow/MissionDirector.h"
 #include "game/progress/MapManager.h"
 
 namespace content::tuning {
@@ -83,5 +87,25 @@ inline constexpr MapManagerTuning kMapRow{.routeHeight = 4.0f, .markerLift = 3.0
 
 // A gun skin's picture is this many pixels square.
 inline constexpr int kSkinTextureSize = 64;
+
+// GameManager's three parts: the aiming control, the mission director and the level's outcome.
+inline constexpr AimingTuning kAimingRow{
+    .rigFollow = 0.2f,
+    .startDegrees = 5.0f,
+    .gunSway = -0.25f,
+    .gunSettle = 4.0f,
+    .wheelTurn = 2.0f,
+};
+inline constexpr MissionDirectorTuning kMissionRow{.streamSize = 10, .keyDropDistance = 150.0f, .keyDropHeight = 150.0f, .keyDropEdge = 10.0f};
+inline constexpr LevelOutcomeTuning kOutcomeRow{
+    .slowedTimeScale = 0.4f,
+    .wreckForce = 1200.0f,
+    .wreckRadius = 5.0f,
+    .wreckUplift = 1.0f,
+    .sailAwayDistance = 100.0f,
+};
+
+// A GameManager with its parts and their rows, on `holder`.
+inline GameManager* addGameManager(eng::GameObject& holder) { return GameManager::AddTo(holder, kAimingRow, kMissionRow, kOutcomeRow); }
 
 }  // namespace content::tuning

@@ -240,7 +240,7 @@ GameManager* buildShip(const Looks& looks) {
 
     eng::GameObject* ship = eng::GameObject::create("PlayerShip");
     ship->transform().setEulerAngles({0.0f, tuning::kShipYawDegrees, 0.0f});
-    GameManager* game = GameManager::AddTo(*ship);
+    GameManager* game = tuning::addGameManager(*ship);
 
     eng::GameObject* model = child("ShipModel", ship, {0.0f, -kKeelDepth, 0.0f});
     looks.dress(model, hullMesh, looks.paint);

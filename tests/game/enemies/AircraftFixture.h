@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/enemies/KindRows.h"
@@ -80,7 +81,7 @@ protected:
         holder->setActive(false);
         progress = holder->addComponent<LoadManager>();
         LoadManager::instance = progress;
-        game = GameManager::AddTo(*holder);
+        game = content::tuning::addGameManager(*holder);
         GameManager::instance = game;
 
         // The ship: a hull box whose deck is level with the bombing point.

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
 #include "content/ui/ScreenTuning.h"
 #include "game/enemies/EnemyPlane.h"
@@ -266,7 +267,7 @@ private:
         camera = cameraObject->addComponent<eng::Camera>();
         camera->farClipPlane = 1500.0f;
 
-        game = GameManager::AddTo(*ship);
+        game = content::tuning::addGameManager(*ship);
         game->shipObject = child("ShipModel", ship);
         game->bombingPoint = child("BombingPoint", ship, {0.0f, 3.0f, 1.0f});
         eng::GameObject* yaw = child("TurretYaw", ship, {0.0f, 3.1f, 5.0f});
