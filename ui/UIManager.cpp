@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/Log.h"
@@ -54,6 +55,7 @@ void UIManager::awake() {
         eng::destroy(this);
         return;
     }
+    LevelScreens::current = this;
     BindCallback(kBonusCallback, [this](bool isRewarded) { OnCallBackBonusRewarded(isRewarded); });
     for (const auto* screen : {&victory, &defeat, &unlock, &shop, &chest, &goShopRemark, &goBonusRewarded}) {
         SetActive(*screen, false);
@@ -62,6 +64,8 @@ void UIManager::awake() {
 }
 
 void UIManager::start() { ShowStart(false); }
+
+eng::RectTransform* UIManager::overlay() { return gameObject().getComponent<eng::RectTransform>(); }
 
 void UIManager::SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object) object->setActive(active);

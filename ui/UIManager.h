@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/LevelScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -27,7 +28,7 @@ class Text;
 class UIImage;
 }  // namespace eng
 
-class UIManager : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
+class UIManager : public LevelScreens, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     static inline eng::Ref<UIManager> instance;
 
@@ -98,6 +99,10 @@ public:
     bool IsShown() const override;
     void ListButtons(std::vector<NamedButton>& out) const override;
     bool ShowsSign(std::string_view sign) const override;
+
+    // What the level borrows: this overlay, and the marker each hit part copies.
+    eng::RectTransform* overlay() override;
+    const eng::Template& partMarker() const override { return aimTargetUI; }
 
 protected:
     void awake() override;   // the single instance; the screens closed, the play hint shown
