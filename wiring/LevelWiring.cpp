@@ -1,5 +1,6 @@
 #include "wiring/LevelWiring.h"
 
+#include <cstdint>
 #include <string>
 
 #include "game/flow/LevelEvents.h"
@@ -45,6 +46,32 @@ void listen(void (*handler)(void*, const Event&)) {
     LevelEvents<Event>::subscribe(&wiring, handler);
 }
 
+// The level's start and end go to the analytics and the app events under one guard each: a
+// failing analytics call also skips its app event, and the level goes on either way.
+void onLevelStarted(void*, const LevelStarted& started) {
+    const std::int32_t level = started.level;
+    ServiceGuard::Run("game: level start report", [level] {
+        Gravelin::LevelStarted(level);
+        SocialSDK::LogAppEvent("StartLevel", {{"fb_level", level}});
+    });
+}
+
+void onLevelWon(void*, const LevelWon& won) {
+    const std::int32_t level = won.level;
+    ServiceGuard::Run("game: level completion report", [level] {
+        Gravelin::LevelCompleted(level);
+        SocialSDK::LogAppEvent("fb_mobile_level_achieved", {{"fb_level", level}});
+    });
+}
+
+void onLevelLost(void*, const LevelLost& lost) {
+    const std::int32_t level = lost.level;
+    ServiceGuard::Run("game: level failure report", [level] {
+        Gravelin::LevelFailed(level);
+        SocialSDK::LogAppEvent("GameOver", {{"fb_level", level}});
+    });
+}
+
 void onEnemyShot(void*, const EnemyShot& shot) { Gravelin::Event("Enemy_Hitted", shot.level); }
 
 void onPartHit(void*, const PartHit&) { Haptics::Play(HapticTypes::LightImpact); }
@@ -87,6 +114,9 @@ void LevelWiring::install() {
     RemoteValues::use(&remoteValues);
     Haptics::UseSwitch(&hapticSwitchOn);
     Nuvoro::KorvelAdaptor::UseLevelNumber(&levelNumber);
+    listen(&onLevelStarted);
+    listen(&onLevelWon);
+    listen(&onLevelLost);
     listen(&onEnemyShot);
     listen(&onPartHit);
     listen(&onShipHealthDropped);

@@ -14,6 +14,8 @@
 
 class HitPart;
 
+// A level was set up: its mission, tally and targets are ready to be shown.
+struct LevelSetUp {};
 // The player started the level (the first drag, or a tap where a tap starts play).
 struct LevelStarted {
     std::int32_t level = 0;
@@ -50,7 +52,12 @@ struct LevelWon {
 struct LevelLost {
     std::int32_t level = 0;
 };
-// The level goes on where it was lost, after the second-chance offer was taken.
+// The end of a level has played out (the sail away, the sinking): its screen is due.
+struct LevelOver {
+    bool won = false;
+};
+// The level goes on where it was lost, after the second-chance offer was taken: the ship is whole
+// again and the level no longer over.
 struct SecondChanceTaken {};
 // The player turned a switch of the settings panel.
 struct HapticSwitched {

@@ -21,4 +21,9 @@ public:
     virtual eng::RectTransform* overlay() = 0;
     // The marker each hit part copies onto the overlay.
     virtual const eng::Template& partMarker() const = 0;
+    // The markers popped on the overlay at each hit and each kill.
+    virtual const eng::Template& hitMarkerTemplate() const = 0;
+    virtual const eng::Template& killMarkerTemplate() const = 0;
+    // A screen over the level (the shop) holds the aim still.
+    virtual bool holdsTheAim() const = 0;
 };
