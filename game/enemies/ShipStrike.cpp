@@ -1,8 +1,8 @@
 #include "game/enemies/ShipStrike.h"
 
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/Haptics.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr float kShakeRandomness = 90.0f;
 }  // namespace
 
 void ShipStrike::hit(float shakeDegrees, float damage) {
-    Haptics::Play(HapticTypes::HeavyImpact);
+    LevelEvents<ShipStruck>::publish({});
     GameManager* game = GameManager::instance.get();
     if (!game) return;
     if (game->shipObject) {

@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/flow/RemoteLevel.h"
+#include "game/flow/RemoteValues.h"
 #include "game/flow/Save.h"
 #include "game/flow/TestManager.h"
 #include "game/progress/MapManager.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
-#include "services/facades/RemoteConfig.h"
 
 namespace {
 
@@ -69,16 +69,17 @@ void LoadManager::awake() {
 }
 
 void LoadManager::readRemoteFlags() {
-    showMapIngame = RemoteConfig::GetBool("showMapInGame", showMapIngame);
-    newWater = RemoteConfig::GetBool("newWater", newWater);
-    skipPlaneWaiting = RemoteConfig::GetBool("skipPlaneWaiting", skipPlaneWaiting);
-    progressionMapEnabled = RemoteConfig::GetBool("showMap", progressionMapEnabled);
-    tapToPlay = RemoteConfig::GetBool("tapToPlay", tapToPlay);
+    RemoteValues& remote = RemoteValues::current();
+    showMapIngame = remote.GetBool("showMapInGame", showMapIngame);
+    newWater = remote.GetBool("newWater", newWater);
+    skipPlaneWaiting = remote.GetBool("skipPlaneWaiting", skipPlaneWaiting);
+    progressionMapEnabled = remote.GetBool("showMap", progressionMapEnabled);
+    tapToPlay = remote.GetBool("tapToPlay", tapToPlay);
     // Below 1 a chest cycle would have no level to hand its keys out in, and the bonus rule would turn
     // every level into a bonus level for good.
-    keyPerLevel = RemoteConfig::GetInt("chestLevel", keyPerLevel, limits.chestLevel.least, limits.chestLevel.most);
-    bonusPerMission = RemoteConfig::GetInt("bonusLevel", bonusPerMission, limits.bonusLevel.least, limits.bonusLevel.most);
-    cursorScale = RemoteConfig::GetFloat("CursorScale", cursorScale, limits.cursorScale.least, limits.cursorScale.most);
+    keyPerLevel = remote.GetInt("chestLevel", keyPerLevel, limits.chestLevel.least, limits.chestLevel.most);
+    bonusPerMission = remote.GetInt("bonusLevel", bonusPerMission, limits.bonusLevel.least, limits.bonusLevel.most);
+    cursorScale = remote.GetFloat("CursorScale", cursorScale, limits.cursorScale.least, limits.cursorScale.most);
 }
 
 void LoadManager::start() {
@@ -98,7 +99,7 @@ void LoadManager::LoadRemoteLevel() {
     eng::Log::info(std::string("====== JSON LEVEL KEY : ") + kLevelKey + " =====");
 
     RemoteLevel document;
-    const std::string remoteText = RemoteConfig::Get(kLevelKey, defaultText);
+    const std::string remoteText = RemoteValues::current().Get(kLevelKey, defaultText);
     LevelCatalogue remoteList("remote", limits.mostOfOneKind);
     LevelCatalogue builtInList("built-in", limits.mostOfOneKind);
     LevelCatalogue* used = &remoteList;
