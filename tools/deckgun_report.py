@@ -87,7 +87,8 @@ def line_chart(title, ylabel, series, ylim=None, picture=None):
     if ylim:
         axes.set_ylim(*ylim)
     axes.grid(alpha=0.3)
-    axes.legend(fontsize="small", ncol=3)
+    # Below the axes: a curve that drops to the floor would run under a legend inside them.
+    axes.legend(fontsize="small", ncol=4, loc="upper center", bbox_to_anchor=(0.5, -0.2))
     if picture:
         png(figure, picture)
     return svg(figure)
