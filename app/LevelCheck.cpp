@@ -102,8 +102,13 @@ void printLevelCheck(const LevelCheck& check, std::ostream& out) {
 }
 
 int levelsMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && args[0] == "built-in") {
+        out << LevelCatalogue::document(content::defaultLevels()) << '\n';
+        return 0;
+    }
     if (args.size() != 2 || args[0] != "check") {
-        err << "usage: deckgun levels check FILE (remote settings with \"level\", or a level list)\n";
+        err << "usage: deckgun levels check FILE (remote settings with \"level\", or a level list)\n"
+               "       deckgun levels built-in (the built-in list, as the remote setting would carry it)\n";
         return 2;
     }
     // The enemy templates are built to tell their kinds apart; nothing is played or shown.

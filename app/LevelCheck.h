@@ -34,7 +34,8 @@ std::variant<LevelCheck, std::string> checkLevelFile(const std::filesystem::path
 // a one-line verdict.
 void printLevelCheck(const LevelCheck& check, std::ostream& out);
 
-// The arguments after `levels`: `check FILE`. Exit code as LevelCheck's, 2 on a bad argument.
+// The arguments after `levels`: `check FILE`, exit code as LevelCheck's; `built-in`, which prints the
+// built-in list as a file to check or playtest. 2 on a bad argument.
 int levelsMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace app

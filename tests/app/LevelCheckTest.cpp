@@ -164,4 +164,16 @@ TEST_F(LevelCheckTest, ABadArgumentExitsWithTwo) {
     EXPECT_EQ(app::levelsMain({"check", good}, out, err), 0) << err.str();
 }
 
+// The list the game ships with needs no repair: every name known, every kind once, every count in range.
+TEST_F(LevelCheckTest, TheBuiltInListChecksAsWritten) {
+    std::ostringstream list, err;
+    ASSERT_EQ(app::levelsMain({"built-in"}, list, err), 0);
+    std::ostringstream out;
+    EXPECT_EQ(app::levelsMain({"check", file("built-in.json", list.str()).string()}, out, err), 0) << out.str();
+    EXPECT_NE(out.str().find("verdict: the game plays it as written: " + std::to_string(content::defaultLevels().size()) +
+                             " levels"),
+              std::string::npos)
+        << out.str();
+}
+
 }  // namespace
