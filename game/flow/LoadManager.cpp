@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kSaveKey = "save";
 constexpr const char* kBonusCounterKey = "bonuscounter";
-constexpr const char* kLevelKey = "level";
 constexpr int kFrameRate = 60;
 
 // What a new player owns: nine slots each, the starting skin, and the starting gun and theme with the
@@ -89,32 +88,27 @@ void LoadManager::start() {
 }
 
 void LoadManager::LoadRemoteLevel() {
-    RemoteLevel builtIn;
-    builtIn.level = defaultLevel;
-    const std::string defaultText = eng::Json::write(builtIn);
+    const std::string defaultText = LevelCatalogue::document(defaultLevel);
 
     eng::Log::info("=================== REMOTE JSON DATA ========================");
     eng::Log::info(defaultText);
     eng::Log::info("=============================================================");
-    eng::Log::info(std::string("====== JSON LEVEL KEY : ") + kLevelKey + " =====");
+    eng::Log::info(std::string("====== JSON LEVEL KEY : ") + LevelCatalogue::remoteKey + " =====");
 
-    RemoteLevel document;
-    const std::string remoteText = RemoteValues::current().Get(kLevelKey, defaultText);
-    LevelCatalogue remoteList("remote", limits.mostOfOneKind);
-    LevelCatalogue builtInList("built-in", limits.mostOfOneKind);
-    LevelCatalogue* used = &remoteList;
-    if (auto refused = remoteList.read(remoteText, document); !refused) {
+    const std::string remoteText = RemoteValues::current().Get(LevelCatalogue::remoteKey, defaultText);
+    LevelCatalogue::Choice choice =
+        LevelCatalogue::choose(remoteText, defaultText, enemyNames, enemyPlanes, limits.mostOfOneKind);
+    if (!choice.remoteRefused) {
         eng::Log::info("====== STARTED WITH REMOTE JSON =====");
     } else {
-        eng::Log::error("levels: the remote level list cannot be used (" + *refused + ")");
-        used = &builtInList;
-        if (auto broken = builtInList.read(defaultText, document)) {
-            eng::Log::error("levels: the built-in level list cannot be used either (" + *broken + ")");
+        eng::Log::error("levels: the remote level list cannot be used (" + *choice.remoteRefused + ")");
+        if (choice.builtInRefused) {
+            eng::Log::error("levels: the built-in level list cannot be used either (" + *choice.builtInRefused + ")");
         }
         eng::Log::info("====== !!!!!!!! STARTED WITH DEFAULT JSON !!!!!!!!! ======");
     }
-    levels = used->build(document, enemyNames, enemyPlanes);
-    used->log();
+    levels = std::move(choice.levels);
+    choice.used.log();
 }
 
 void LoadManager::LoadSave() {
