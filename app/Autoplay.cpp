@@ -9,6 +9,7 @@
 
 #include "app/WatchedInput.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
 #include "game/flow/LoadManager.h"
 #include "game/flow/Save.h"
 #include "platform/core/Engine.h"
@@ -29,16 +30,6 @@ constexpr long long kStalledLevelFrames = 60LL * 60 * 10;
 constexpr long long kStalledScreenFrames = 60LL * 60 * 2;
 constexpr long long kDefaultScreenshotFrame = 60;
 constexpr long long kDefaultFrames = 600;
-
-const char* missionName(Level::LevelType type) {
-    switch (type) {
-        case Level::LevelType::EliminateAllTargets: return "EliminateAllTargets";
-        case Level::LevelType::DestroyAmountOf: return "DestroyAmountOf";
-        case Level::LevelType::Survive: return "Survive";
-        case Level::LevelType::BonusAirdrop: return "BonusAirdrop";
-    }
-    return "?";
-}
 
 // What the bot was waiting for, when it says.
 std::string waitingNote(const Autoplay& bot) {
@@ -199,7 +190,7 @@ void Autoplay::startLevel(const GameManager& game) {
     if (!game.currentLevel) return;
     if (game.gameStarted) {
         level_ = (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1;
-        mission_ = missionName(game.currentLevel->levelType);
+        mission_ = levelTypeName(game.currentLevel->levelType);
         phase_ = Phase::Playing;
         lastShipHealth_ = game.shipHealth;
         return;

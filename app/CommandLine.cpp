@@ -32,6 +32,7 @@ std::string usage() {
            "       deckgun playtest FILE [--seeds N] [--skills S,S,...] [--levels K] [--jobs J] [--out DIR]\n"
            "                        [--against OTHER]\n"
            "       deckgun report DIR [--out DIR]\n"
+           "       deckgun levels check FILE | deckgun levels built-in\n"
            "\n"
            "  --headless          no window, GL or audio; 60 frames a second of game time, as fast as it goes\n"
            "  --data-dir DIR      where saves, settings and logs live (default $XDG_DATA_HOME/deckgun)\n"

@@ -334,12 +334,13 @@ int runPlaytest(const PlaytestOptions& options, const std::filesystem::path& sel
                    shellQuoted(options.againstFile.filename().string());
     }
     const std::filesystem::path html = options.out / "report.html";
-    command += " --out " + shellQuoted(html.string());
+    const std::filesystem::path picture = options.out / "win-rate.png";
+    command += " --png " + shellQuoted(picture.string()) + " --out " + shellQuoted(html.string());
     if (std::system(command.c_str()) != 0) {
         err << "deckgun playtest: the report could not be drawn (" << command << ")\n";
         ok = false;
     }
-    out << "playtest: " << csv.string() << ", " << html.string() << '\n';
+    out << "playtest: " << csv.string() << ", " << html.string() << ", " << picture.string() << '\n';
     return ok ? 0 : 1;
 }
 

@@ -61,9 +61,9 @@ std::string csvLine(const PlaytestRow& row);
 // player's progress: the levels before it won, nothing else owned.
 bool prepareRunFolder(const std::filesystem::path& folder, const LevelList& list, int level);
 
-// Plays the runs and writes DIR/playtest.csv (DIR/against.csv for the second list) and
-// DIR/report.html. `self` is the deckgun executable the children run. Exit code: 0, 1 when a run or
-// the report failed, 2 on a bad argument.
+// Plays the runs and writes DIR/playtest.csv (DIR/against.csv for the second list), DIR/report.html
+// and its win-rate chart as DIR/win-rate.png. `self` is the deckgun executable the children run.
+// Exit code: 0, 1 when a run or the report failed, 2 on a bad argument.
 int runPlaytest(const PlaytestOptions& options, const std::filesystem::path& self, std::ostream& out,
                 std::ostream& err);
 int playtestMain(const std::vector<std::string>& args, const std::filesystem::path& self);

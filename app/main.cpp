@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/LevelCheck.h"
 #include "app/PlayerReport.h"
 #include "app/Playtest.h"
 #include "content/RenderTuning.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "playtest") {
         return app::playtestMain({args.begin() + 1, args.end()}, std::filesystem::read_symlink("/proc/self/exe"));
     }
+    if (!args.empty() && args[0] == "levels") return app::levelsMain({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && args[0] == "report") return app::reportMain({args.begin() + 1, args.end()});
     auto parsed = app::parseCommandLine(args);
     if (auto* error = std::get_if<app::ParseError>(&parsed)) {

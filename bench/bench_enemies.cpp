@@ -34,6 +34,7 @@
 #include "platform/sdk/RecordingSdk.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/storage/DataFolder.h"
+#include "wiring/LevelWiring.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ struct Stage {
         eng::Random::seed(5);
         sdk = std::make_unique<eng::RecordingSdk>();
         engine = std::make_unique<eng::Engine>();
+        // The level's reports reach the analytics stand-in as they do in the game.
+        LevelWiring::install();
 
         eng::GameObject* holder = eng::GameObject::create("Controllers");
         holder->setActive(false);

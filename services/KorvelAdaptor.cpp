@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "game/flow/LoadManager.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/sdk/Sdk.h"
 #include "services/CallbackTarget.h"
@@ -24,7 +23,9 @@ std::string number(float value) {
     return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-int levelCount() { return LoadManager::instance ? LoadManager::instance->levelCount : 0; }
+KorvelAdaptor::LevelNumber levelNumber = nullptr;
+
+int levelCount() { return levelNumber ? levelNumber() : 0; }
 
 KVAdvertisementManager& service() { return KVAdvertisementManager::Instance(); }
 
@@ -37,6 +38,8 @@ void hideOverlay() {
 }
 
 }  // namespace
+
+void KorvelAdaptor::UseLevelNumber(LevelNumber current) { levelNumber = current; }
 
 const char* KorvelAdaptor::PlacementName(Placement placement) {
     switch (placement) {

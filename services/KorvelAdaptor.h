@@ -55,6 +55,11 @@ public:
     void ResetTimeout(bool isBeforeAd);
     void SetBannerLayer();
 
+    // The number of the level being played, as the interstitial pacing and the ad reports give it;
+    // handed in by the layer that holds the progress. Without one the level counts as 0.
+    using LevelNumber = int (*)();
+    static void UseLevelNumber(LevelNumber current);
+
     static const char* PlacementName(Placement placement);
     static const char* RewardedTypeName(RewardedType rewardedType);
     // The analytics event sent when a rewarded video of this purpose is shown.

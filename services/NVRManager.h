@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "game/progress/Database.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/canvas/Text.h"
+#include "services/Database.h"
 #include "services/KorvelAdaptor.h"
 #include "services/NotificationAdaptor.h"
 #include "services/RateAdaptor.h"

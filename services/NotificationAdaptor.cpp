@@ -1,6 +1,6 @@
 #include "services/NotificationAdaptor.h"
 
-#include "game/progress/Database.h"
+#include "services/Database.h"
 #include "services/NVRManager.h"
 
 namespace Nuvoro {

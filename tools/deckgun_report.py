@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws Deck Gun's reports as one HTML page with its charts inside.
 
-  deckgun_report.py playtest --csv playtest.csv [--label NAME] [--against other.csv --against-label NAME] --out report.html
+  deckgun_report.py playtest --csv playtest.csv [--label NAME] [--against other.csv --against-label NAME]
+                    [--png win-rate.png] --out report.html
   deckgun_report.py funnel --csv funnel.csv --rewarded rewarded.csv [--title TEXT] --out report.html
 
 The playtest page shows, per level and skill, the win rate, the median end health and the median
-time to win; a second list (--against) is drawn beside the first, dashed. The funnel page shows a
+time to win; a second list (--against) is drawn beside the first, dashed; --png also writes the
+win-rate chart as a picture (for a README). The funnel page shows a
 player's levels started, won and lost by level and the rewarded videos by purpose. deckgun runs this
 script itself after `deckgun playtest` and `deckgun report`.
 """
@@ -34,6 +36,10 @@ table { border-collapse: collapse; font-size: 0.85em; background: white; }
 td, th { border: 1px solid #d5dde5; padding: 0.2em 0.6em; text-align: right; }
 th { background: #e8eef3; }
 """
+
+
+def png(figure, path):
+    figure.savefig(path, format="png", dpi=110, bbox_inches="tight", metadata={"Software": None})
 
 
 def svg(figure):
@@ -67,8 +73,9 @@ def skills_of(table):
     return sorted({skill for (_, skill) in table}, key=float)
 
 
-def line_chart(title, ylabel, series, ylim=None):
-    """series: list of (label, levels, values, dashed, colour index); a skill keeps its colour in both lists"""
+def line_chart(title, ylabel, series, ylim=None, picture=None):
+    """series: list of (label, levels, values, dashed, colour index); a skill keeps its colour in both lists.
+    picture: a PNG file to write the chart to as well"""
     figure, axes = plt.subplots(figsize=(9, 3.4))
     for label, levels, values, dashed, colour in series:
         axes.plot(levels, values, marker="o", markersize=3, linestyle="--" if dashed else "-",
@@ -80,7 +87,10 @@ def line_chart(title, ylabel, series, ylim=None):
     if ylim:
         axes.set_ylim(*ylim)
     axes.grid(alpha=0.3)
-    axes.legend(fontsize="small", ncol=3)
+    # Below the axes: a curve that drops to the floor would run under a legend inside them.
+    axes.legend(fontsize="small", ncol=4, loc="upper center", bbox_to_anchor=(0.5, -0.2))
+    if picture:
+        png(figure, picture)
     return svg(figure)
 
 
@@ -89,9 +99,9 @@ def playtest_page(args):
     if args.against:
         lists.append((args.against_label, summarise(read_rows(args.against)), True))
     charts = []
-    for title, ylabel, column, ylim in (("Win rate", "share of runs won", 0, (-0.05, 1.05)),
-                                        ("Median end health", "health", 1, (-5, 105)),
-                                        ("Median time to win", "seconds", 2, None)):
+    for title, ylabel, column, ylim, picture in (("Win rate", "share of runs won", 0, (-0.05, 1.05), args.png),
+                                                 ("Median end health", "health", 1, (-5, 105), None),
+                                                 ("Median time to win", "seconds", 2, None, None)):
         series = []
         for name, table, dashed in lists:
             for colour, skill in enumerate(skills_of(table)):
@@ -99,7 +109,7 @@ def playtest_page(args):
                 values = [table[(level, skill)][column] for level in levels]
                 values = [float("nan") if v is None else v for v in values]
                 series.append((f"{name} skill {skill}", levels, values, dashed, colour))
-        charts.append((title, line_chart(title, ylabel, series, ylim)))
+        charts.append((title, line_chart(title, ylabel, series, ylim, picture)))
 
     body = [f"<h1>Playtest: {html.escape(' against '.join(name for name, _, _ in lists))}</h1>"]
     for title, picture in charts:
@@ -171,6 +181,7 @@ def main():
     parser.add_argument("--against-label", default="against")
     parser.add_argument("--rewarded")
     parser.add_argument("--title", default="Player report")
+    parser.add_argument("--png")
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     body = playtest_page(args) if args.mode == "playtest" else funnel_page(args)

@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadManager.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,8 @@ void UIManager::awake() {
         eng::destroy(this);
         return;
     }
+    LevelScreens::current = this;
+    listenToTheLevel();
     BindCallback(kBonusCallback, [this](bool isRewarded) { OnCallBackBonusRewarded(isRewarded); });
     for (const auto* screen : {&victory, &defeat, &unlock, &shop, &chest, &goShopRemark, &goBonusRewarded}) {
         SetActive(*screen, false);
@@ -51,6 +54,52 @@ void UIManager::awake() {
 }
 
 void UIManager::start() { ShowStart(false); }
+
+eng::RectTransform* UIManager::overlay() { return gameObject().getComponent<eng::RectTransform>(); }
+
+bool UIManager::holdsTheAim() const { return shop && shop->activeInHierarchy(); }
+
+void UIManager::listenToTheLevel() {
+    LevelEvents<LevelSetUp>::subscribe(this, &onLevelSetUp);
+    LevelEvents<LevelStarted>::subscribe(this, &onLevelStarted);
+    LevelEvents<LevelWon>::subscribe(this, &onLevelWon);
+    LevelEvents<LevelLost>::subscribe(this, &onLevelLost);
+    LevelEvents<LevelOver>::subscribe(this, &onLevelOver);
+    LevelEvents<SecondChanceTaken>::subscribe(this, &onSecondChanceTaken);
+}
+
+void UIManager::onDestroy() {
+    LevelEvents<LevelSetUp>::unsubscribe(this);
+    LevelEvents<LevelStarted>::unsubscribe(this);
+    LevelEvents<LevelWon>::unsubscribe(this);
+    LevelEvents<LevelLost>::unsubscribe(this);
+    LevelEvents<LevelOver>::unsubscribe(this);
+    LevelEvents<SecondChanceTaken>::unsubscribe(this);
+}
+
+void UIManager::onLevelSetUp(void* self, const LevelSetUp&) { static_cast<UIManager*>(self)->UpdateUI(); }
+
+void UIManager::onLevelStarted(void* self, const LevelStarted&) { static_cast<UIManager*>(self)->ShowGame(); }
+
+// The HUD goes as the level ends, won or lost, before its screen comes.
+void UIManager::onLevelWon(void* self, const LevelWon&) { SetActive(static_cast<UIManager*>(self)->ingameUI, false); }
+
+void UIManager::onLevelLost(void* self, const LevelLost&) { SetActive(static_cast<UIManager*>(self)->ingameUI, false); }
+
+void UIManager::onLevelOver(void* self, const LevelOver& over) {
+    UIManager& ui = *static_cast<UIManager*>(self);
+    if (over.won) {
+        ui.ShowVictory();
+    } else {
+        ui.ShowFail();
+    }
+}
+
+void UIManager::onSecondChanceTaken(void* self, const SecondChanceTaken&) {
+    UIManager& ui = *static_cast<UIManager*>(self);
+    SetActive(ui.defeat, false);
+    SetActive(ui.ingameUI, true);
+}
 
 void UIManager::SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object) object->setActive(active);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/LevelEvents.h"
+#include "game/flow/LevelScreens.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -37,7 +39,7 @@ struct UIManagerTuning {
     float healthFollow = 0.0f;              // the share of the gap the health bar closes a frame
 };
 
-class UIManager : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
+class UIManager : public LevelScreens, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     UIManagerTuning tuning;
     static inline eng::Ref<UIManager> instance;
@@ -110,12 +112,29 @@ public:
     void ListButtons(std::vector<NamedButton>& out) const override;
     bool ShowsSign(std::string_view sign) const override;
 
+    // What the level borrows: this overlay and its markers; the open shop holds the aim.
+    eng::RectTransform* overlay() override;
+    const eng::Template& partMarker() const override { return aimTargetUI; }
+    const eng::Template& hitMarkerTemplate() const override { return hitMarker; }
+    const eng::Template& killMarkerTemplate() const override { return deadConfirmed; }
+    bool holdsTheAim() const override;
+
 protected:
-    void awake() override;   // the single instance; the screens closed, the play hint shown
+    void awake() override;   // the single instance; the screens closed, the play hint shown; the level heard
     void start() override;   // the start screen
     void update() override;  // the HUD follows the level
+    void onDestroy() override;  // the level no longer heard
 
 private:
+    // What the screens do as the level goes.
+    void listenToTheLevel();
+    static void onLevelSetUp(void* self, const LevelSetUp&);
+    static void onLevelStarted(void* self, const LevelStarted&);
+    static void onLevelWon(void* self, const LevelWon&);
+    static void onLevelLost(void* self, const LevelLost&);
+    static void onLevelOver(void* self, const LevelOver& over);
+    static void onSecondChanceTaken(void* self, const SecondChanceTaken&);
+
     void UpdateDeadMarks();
     void UpdateMissionTexts();
     void UpdateBossBar();

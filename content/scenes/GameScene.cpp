@@ -29,6 +29,7 @@
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
+#include "wiring/LevelWiring.h"
 
 namespace content {
 namespace {
@@ -116,6 +117,7 @@ void buildTestManager(const std::string& mission) {
 void buildGameScene(const GameSceneOptions& options) {
     const bool toony = options.toony;
     const Looks looks(toony);
+    LevelWiring::install();
     // The service hub first: the screens and the level's start ask it for ads.
     buildServiceHub();
     buildProgressHolder();

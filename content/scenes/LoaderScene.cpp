@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "services/SDKManager.h"
+#include "wiring/LevelWiring.h"
 
 namespace content {
 namespace {
@@ -32,6 +33,8 @@ eng::UIImage* panel(const char* name, eng::GameObject* parent, const glm::vec2& 
 }  // namespace
 
 void buildLoaderScene() {
+    // Before LoadManager wakes: it reads the remote settings through the wiring.
+    LevelWiring::install();
     eng::GameObject* cameraObject = eng::GameObject::create("Main Camera");
     cameraObject->setTag("MainCamera");
     eng::Camera* camera = cameraObject->addComponent<eng::Camera>();

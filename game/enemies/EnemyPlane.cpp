@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyKind.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
 #include "game/flow/LoadManager.h"
 #include "game/weapon/Bullet.h"
 #include "platform/core/MathUtil.h"
@@ -13,8 +14,6 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/Gravelin.h"
-#include "services/facades/Haptics.h"
 
 namespace {
 
@@ -85,8 +84,7 @@ void EnemyPlane::update() {
 void EnemyPlane::kill(bool byPlayer) {
     GameManager& gm = game();
     removeFromPlanes();
-    Gravelin::Event("Enemy_Died", progress().levelCount);
-    Haptics::Play(HapticTypes::Success);
+    LevelEvents<EnemyKilled>::publish({progress().levelCount, false});
     if (byPlayer) {
         auto entry = std::find_if(gm.killed.begin(), gm.killed.end(),
                                   [this](const DestroyAmount& e) { return EnemyKind::same(e.targetPlane, *this); });

@@ -2,16 +2,17 @@
 
 #include "game/enemies/EnemyPlane.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelScreens.h"
+#include "platform/core/Template.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Camera.h"
-#include "ui/UIManager.h"
 
 void HitPart::start() {
     max = PartHealth;
     // A part that shows a marker and was given none makes its own on the screen overlay.
-    UIManager* ui = UIManager::instance.get();
-    if (hitmarkerEnabled && !hitMarker && ui && ui->aimTargetUI) {
-        if (eng::GameObject* marker = ui->aimTargetUI.instantiate(&ui->transform())) {
+    LevelScreens* ui = LevelScreens::current.get();
+    if (hitmarkerEnabled && !hitMarker && ui && ui->partMarker()) {
+        if (eng::GameObject* marker = ui->partMarker().instantiate(&ui->transform())) {
             marker->setActive(true);
             hitMarker = marker;
         }

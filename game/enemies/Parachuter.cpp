@@ -5,13 +5,14 @@
 #include "game/enemies/EnemyKind.h"
 #include "game/enemies/ParachutePlane.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
+#include "game/flow/LoadManager.h"
 #include "game/weapon/Bullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/Haptics.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void Parachuter::SideUpdate() {
 
 void Parachuter::kill(bool byPlayer) {
     removeFromPlanes();
-    Haptics::Play(HapticTypes::HeavyImpact);
+    LevelEvents<EnemyKilled>::publish({LoadManager::instance ? LoadManager::instance->levelCount : 0, true});
     GameManager* gm = game();
     if (byPlayer && gm) {
         auto entry = std::find_if(gm->killed.begin(), gm->killed.end(),

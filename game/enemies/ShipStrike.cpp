@@ -1,11 +1,11 @@
 #include "game/enemies/ShipStrike.h"
 
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/Haptics.h"
 
 void ShipStrike::hit(const ShipShake& shake, float damage) {
-    Haptics::Play(HapticTypes::HeavyImpact);
+    LevelEvents<ShipStruck>::publish({});
     GameManager* game = GameManager::instance.get();
     if (!game) return;
     if (game->shipObject) {

@@ -6,6 +6,7 @@
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePause.h"
+#include "game/flow/LevelScreens.h"
 #include "game/flow/LoadManager.h"
 #include "game/weapon/Gun.h"
 #include "platform/canvas/RectTransform.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ void Aiming::update() {
     if (!manager) return;
     GameManager& game = *manager;
     FollowShipWithVictoryRig(game);
-    UIManager* ui = UIManager::instance.get();
-    if (ui && ui->shop && ui->shop->activeInHierarchy()) return;
+    if (LevelScreens* ui = LevelScreens::current.get(); ui && ui->holdsTheAim()) return;
     // Paused, the turret holds still and the gun holds its fire.
     if (GamePause::isPaused()) {
         game.shot = false;
@@ -203,11 +202,11 @@ bool Aiming::Targeting(GameManager& game) {
 }
 
 void Aiming::hit() {
-    UIManager* ui = UIManager::instance.get();
+    LevelScreens* ui = LevelScreens::current.get();
     if (!ui) return;
-    eng::GameObject* marker = hitMarkers.Pop(ui->hitMarker, 0.7f, 0.1f, 0.0f, 0.1f);
+    eng::GameObject* marker = hitMarkers.Pop(ui->hitMarkerTemplate(), 0.7f, 0.1f, 0.0f, 0.1f);
     const eng::Camera* camera = eng::Camera::main();
-    auto* overlay = ui->gameObject().getComponent<eng::RectTransform>();
+    auto* overlay = ui->overlay();
     if (!marker || !camera || !manager || !manager->crosshairPosition || !overlay) return;
     // Where the crosshair is seen, on the overlay's plane.
     const glm::vec3 screen = camera->worldToScreenPoint(manager->crosshairPosition->transform().position());

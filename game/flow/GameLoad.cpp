@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/flow/RemoteValues.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/RemoteConfig.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void GameLoad::start() {
 }
 
 eng::Routine GameLoad::loadGame() {
-    const std::string& scene = RemoteConfig::GetBool("isToony", false) ? toonScene : gameScene;
+    const std::string& scene = RemoteValues::current().GetBool("isToony", false) ? toonScene : gameScene;
     auto load = eng::Engine::current().scenes().loadSceneAsync(scene);
     load->allowSceneActivation = false;
     for (;;) {

@@ -6,6 +6,7 @@
 #include "game/enemies/EnemyKind.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/flow/Aiming.h"
+#include "game/flow/LevelEvents.h"
 #include "game/flow/LevelOutcome.h"
 #include "game/flow/LoadManager.h"
 #include "game/flow/MissionDirector.h"
@@ -15,10 +16,6 @@
 #include "platform/core/Screen.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/render/Sky.h"
-#include "services/facades/Gravelin.h"
-#include "services/facades/ServiceGuard.h"
-#include "services/facades/SocialSDK.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -138,7 +135,7 @@ void GameManager::InitializeLevel(std::shared_ptr<Level> sellectedLevel) {
             break;
     }
 
-    if (UIManager::instance) UIManager::instance->UpdateUI();
+    LevelEvents<LevelSetUp>::publish({});
     if (MapManager::instance) MapManager::instance->ShowMap(progress.showMapIngame);
 }
 
@@ -146,7 +143,8 @@ void GameManager::StartGame() {
     if (SoundManager* sound = SoundManager::instance.get(); sound && sound->cameraSource) {
         sound->cameraSource->playOneShot(sound->startSound);
     }
-    if (UIManager::instance) UIManager::instance->ShowGame();
+    const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;
+    LevelEvents<LevelStarted>::publish({level});
     levelMoney = 0;
     gameStarted = true;
     // The earned bonus level is used up now that it is played. The cleared counter goes to disk with
@@ -154,11 +152,6 @@ void GameManager::StartGame() {
     if (LoadManager::instance) LoadManager::instance->bonusCounterUntilPlayed = 0;
     startRoutine(LevelCycle());
     startRoutine(KeySpawn());
-    const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;
-    ServiceGuard::Run("game: level start report", [level] {
-        Gravelin::LevelStarted(level);
-        SocialSDK::LogAppEvent("StartLevel", {{"fb_level", level}});
-    });
 }
 
 const DestroyAmount* GameManager::TallyOf(const EnemyRef& kind) const {

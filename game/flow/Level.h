@@ -60,3 +60,14 @@ struct Level {
         v("levelType", levelType);
     }
 };
+
+// The mission's name as the command line and the bot's summary spell it.
+inline const char* levelTypeName(Level::LevelType type) {
+    switch (type) {
+        case Level::LevelType::EliminateAllTargets: return "EliminateAllTargets";
+        case Level::LevelType::DestroyAmountOf: return "DestroyAmountOf";
+        case Level::LevelType::Survive: return "Survive";
+        case Level::LevelType::BonusAirdrop: return "BonusAirdrop";
+    }
+    return "?";
+}

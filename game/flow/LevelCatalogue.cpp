@@ -58,6 +58,12 @@ eng::Template LevelCatalogue::findTemplate(const std::vector<std::string>& enemy
     return found;
 }
 
+std::string LevelCatalogue::document(const std::vector<RemoteLevelItem>& items) {
+    RemoteLevel list;
+    list.level = items;
+    return eng::Json::write(list);
+}
+
 std::optional<std::string> LevelCatalogue::read(std::string_view text, RemoteLevel& out) {
     RemoteLevel document;
     std::vector<eng::JsonMend> mends;
@@ -130,6 +136,39 @@ std::vector<std::shared_ptr<Level>> LevelCatalogue::build(const RemoteLevel& doc
         levels.push_back(std::move(level));
     }
     return levels;
+}
+
+std::vector<LevelCatalogue::Note> LevelCatalogue::unknownNames(const RemoteLevel& document,
+                                                               const std::vector<std::string>& enemyNames) const {
+    std::vector<Note> unknown;
+    if (!document.level || enemyNames.empty()) return unknown;
+    for (size_t i = 0; i < document.level->size(); ++i) {
+        const RemoteLevelItem& item = (*document.level)[i];
+        if (!item.enemies) continue;
+        const std::vector<size_t> positions = textPositions(item);
+        for (size_t e = 0; e < item.enemies->size(); ++e) {
+            const std::string& type = (*item.enemies)[e].type;
+            if (std::find(enemyNames.begin(), enemyNames.end(), type) != enemyNames.end()) continue;
+            unknown.push_back(Note{static_cast<std::int32_t>(i), static_cast<std::int32_t>(positions[e]), type,
+                                   "no enemy of that name, taken as \"" + enemyNames.front() + "\""});
+        }
+    }
+    return unknown;
+}
+
+LevelCatalogue::Choice LevelCatalogue::choose(std::string_view remoteText, std::string_view builtInText,
+                                              const std::vector<std::string>& enemyNames,
+                                              const std::vector<eng::Template>& enemyPlanes,
+                                              std::int32_t mostOfOneKind) {
+    Choice choice;
+    choice.used = LevelCatalogue("remote", mostOfOneKind);
+    choice.remoteRefused = choice.used.read(remoteText, choice.document);
+    if (choice.remoteRefused) {
+        choice.used = LevelCatalogue("built-in", mostOfOneKind);
+        choice.builtInRefused = choice.used.read(builtInText, choice.document);
+    }
+    choice.levels = choice.used.build(choice.document, enemyNames, enemyPlanes);
+    return choice;
 }
 
 std::string LevelCatalogue::line(const Note& note) const {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
+#include "game/flow/LevelScreens.h"
 #include "game/flow/LoadManager.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/SoundManager.h"
@@ -15,10 +17,6 @@
 #include "platform/core/Time.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/Gravelin.h"
-#include "services/facades/ServiceGuard.h"
-#include "services/facades/SocialSDK.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -44,9 +42,9 @@ eng::Transform* moveCameraUnder(eng::GameObject& point, float seconds) {
 LevelOutcome::LevelOutcome(GameManager& game) : manager(&game) {}
 
 void LevelOutcome::killConfirmed() {
-    UIManager* ui = UIManager::instance.get();
+    LevelScreens* ui = LevelScreens::current.get();
     if (!ui) return;
-    killMarkers.Pop(ui->deadConfirmed, 1.0f, 0.5f, 0.2f, 0.3f);
+    killMarkers.Pop(ui->killMarkerTemplate(), 1.0f, 0.5f, 0.2f, 0.3f);
 }
 
 void LevelOutcome::SecondChance() {
@@ -66,10 +64,8 @@ void LevelOutcome::RestoreSecondChance() {
     if (game.shipObject) game.shipObject->transform().setLocalEulerAngles(game.shipDefaulRot);
     game.isSecondChange = false;
     game.planes = {};
-    UIManager* ui = UIManager::instance.get();
-    if (ui && ui->defeat) ui->defeat->setActive(false);
     game.gameOver = false;
-    if (ui && ui->ingameUI) ui->ingameUI->setActive(true);
+    LevelEvents<SecondChanceTaken>::publish({});
     game.shipHealth = 100.0f;
     // The health steps start again from the top, so the resumed play reports its losses too.
     game.lastShipHealth = 90;
@@ -92,16 +88,12 @@ eng::Routine LevelOutcome::Victory() {
     if (!LoadManager::instance) co_return;
     LoadManager& progress = *LoadManager::instance;
     const std::int32_t level = progress.levelCount;
-    ServiceGuard::Run("game: level completion report", [level] {
-        Gravelin::LevelCompleted(level);
-        SocialSDK::LogAppEvent("fb_mobile_level_achieved", {{"fb_level", level}});
-    });
+    LevelEvents<LevelWon>::publish({level});
     progress.levelCount += 1;
     progress.keyPassedLevel += 1;
     if (game.currentLevel) game.currentLevel->completed = true;
     progress.SaveGame();
 
-    if (UIManager* ui = UIManager::instance.get(); ui && ui->ingameUI) ui->ingameUI->setActive(false);
     if (game.ingameWater) {
         game.ingameWater->setActive(false);
         if (MapManager* map = MapManager::instance.get()) {
@@ -134,7 +126,7 @@ eng::Routine LevelOutcome::Victory() {
         co_await eng::waitSeconds(4.0);
     }
 
-    if (UIManager::instance) UIManager::instance->ShowVictory();
+    LevelEvents<LevelOver>::publish({true});
     co_await eng::nextFrame();
 }
 
@@ -197,11 +189,7 @@ eng::Routine LevelOutcome::GameOver() {
     GameManager& game = *manager;
     playOnCamera(&SoundManager::GameOverSound);
     const std::int32_t level = LoadManager::instance ? LoadManager::instance->levelCount : 0;
-    ServiceGuard::Run("game: level failure report", [level] {
-        Gravelin::LevelFailed(level);
-        SocialSDK::LogAppEvent("GameOver", {{"fb_level", level}});
-    });
-    if (UIManager* ui = UIManager::instance.get(); ui && ui->ingameUI) ui->ingameUI->setActive(false);
+    LevelEvents<LevelLost>::publish({level});
     if (game.gameoverCameraPoint) {
         if (eng::Transform* rig = moveCameraUnder(*game.gameoverCameraPoint, 0.5f)) {
             rig->setRotation(game.gameoverCameraPoint->transform().rotation());
@@ -228,7 +216,7 @@ eng::Routine LevelOutcome::GameOver() {
     }
 
     co_await eng::waitSeconds(1.0);
-    if (UIManager::instance) UIManager::instance->ShowFail();
+    LevelEvents<LevelOver>::publish({false});
     co_await eng::nextFrame();
 }
 

@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/flow/RemoteLevel.h"
+#include "game/flow/RemoteValues.h"
 #include "game/flow/Save.h"
 #include "game/flow/TestManager.h"
 #include "game/progress/MapManager.h"
@@ -17,13 +18,11 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
-#include "services/facades/RemoteConfig.h"
 
 namespace {
 
 constexpr const char* kSaveKey = "save";
 constexpr const char* kBonusCounterKey = "bonuscounter";
-constexpr const char* kLevelKey = "level";
 constexpr int kFrameRate = 60;
 
 // What a new player owns: nine slots each, the starting skin, and the starting gun and theme with the
@@ -69,16 +68,17 @@ void LoadManager::awake() {
 }
 
 void LoadManager::readRemoteFlags() {
-    showMapIngame = RemoteConfig::GetBool("showMapInGame", showMapIngame);
-    newWater = RemoteConfig::GetBool("newWater", newWater);
-    skipPlaneWaiting = RemoteConfig::GetBool("skipPlaneWaiting", skipPlaneWaiting);
-    progressionMapEnabled = RemoteConfig::GetBool("showMap", progressionMapEnabled);
-    tapToPlay = RemoteConfig::GetBool("tapToPlay", tapToPlay);
+    RemoteValues& remote = RemoteValues::current();
+    showMapIngame = remote.GetBool("showMapInGame", showMapIngame);
+    newWater = remote.GetBool("newWater", newWater);
+    skipPlaneWaiting = remote.GetBool("skipPlaneWaiting", skipPlaneWaiting);
+    progressionMapEnabled = remote.GetBool("showMap", progressionMapEnabled);
+    tapToPlay = remote.GetBool("tapToPlay", tapToPlay);
     // Below 1 a chest cycle would have no level to hand its keys out in, and the bonus rule would turn
     // every level into a bonus level for good.
-    keyPerLevel = RemoteConfig::GetInt("chestLevel", keyPerLevel, limits.chestLevel.least, limits.chestLevel.most);
-    bonusPerMission = RemoteConfig::GetInt("bonusLevel", bonusPerMission, limits.bonusLevel.least, limits.bonusLevel.most);
-    cursorScale = RemoteConfig::GetFloat("CursorScale", cursorScale, limits.cursorScale.least, limits.cursorScale.most);
+    keyPerLevel = remote.GetInt("chestLevel", keyPerLevel, limits.chestLevel.least, limits.chestLevel.most);
+    bonusPerMission = remote.GetInt("bonusLevel", bonusPerMission, limits.bonusLevel.least, limits.bonusLevel.most);
+    cursorScale = remote.GetFloat("CursorScale", cursorScale, limits.cursorScale.least, limits.cursorScale.most);
 }
 
 void LoadManager::start() {
@@ -88,32 +88,27 @@ void LoadManager::start() {
 }
 
 void LoadManager::LoadRemoteLevel() {
-    RemoteLevel builtIn;
-    builtIn.level = defaultLevel;
-    const std::string defaultText = eng::Json::write(builtIn);
+    const std::string defaultText = LevelCatalogue::document(defaultLevel);
 
     eng::Log::info("=================== REMOTE JSON DATA ========================");
     eng::Log::info(defaultText);
     eng::Log::info("=============================================================");
-    eng::Log::info(std::string("====== JSON LEVEL KEY : ") + kLevelKey + " =====");
+    eng::Log::info(std::string("====== JSON LEVEL KEY : ") + LevelCatalogue::remoteKey + " =====");
 
-    RemoteLevel document;
-    const std::string remoteText = RemoteConfig::Get(kLevelKey, defaultText);
-    LevelCatalogue remoteList("remote", limits.mostOfOneKind);
-    LevelCatalogue builtInList("built-in", limits.mostOfOneKind);
-    LevelCatalogue* used = &remoteList;
-    if (auto refused = remoteList.read(remoteText, document); !refused) {
+    const std::string remoteText = RemoteValues::current().Get(LevelCatalogue::remoteKey, defaultText);
+    LevelCatalogue::Choice choice =
+        LevelCatalogue::choose(remoteText, defaultText, enemyNames, enemyPlanes, limits.mostOfOneKind);
+    if (!choice.remoteRefused) {
         eng::Log::info("====== STARTED WITH REMOTE JSON =====");
     } else {
-        eng::Log::error("levels: the remote level list cannot be used (" + *refused + ")");
-        used = &builtInList;
-        if (auto broken = builtInList.read(defaultText, document)) {
-            eng::Log::error("levels: the built-in level list cannot be used either (" + *broken + ")");
+        eng::Log::error("levels: the remote level list cannot be used (" + *choice.remoteRefused + ")");
+        if (choice.builtInRefused) {
+            eng::Log::error("levels: the built-in level list cannot be used either (" + *choice.builtInRefused + ")");
         }
         eng::Log::info("====== !!!!!!!! STARTED WITH DEFAULT JSON !!!!!!!!! ======");
     }
-    levels = used->build(document, enemyNames, enemyPlanes);
-    used->log();
+    levels = std::move(choice.levels);
+    choice.used.log();
 }
 
 void LoadManager::LoadSave() {

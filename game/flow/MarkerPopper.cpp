@@ -2,14 +2,14 @@
 
 #include <glm/glm.hpp>
 
+#include "game/flow/LevelScreens.h"
 #include "platform/tween/Tweens.h"
-#include "ui/UIManager.h"
 
 // Quick successive markers overlap. A marker that has gone is shown again for a later one rather
 // than made anew, so steady fire makes nothing.
 eng::GameObject* MarkerPopper::Pop(const eng::Template& marker, float grow, float growSeconds, float shrinkDelay,
                                    float shrinkSeconds) {
-    UIManager* ui = UIManager::instance.get();
+    LevelScreens* ui = LevelScreens::current.get();
     if (!ui || !marker) return nullptr;
     eng::GameObject* copy = nullptr;
     for (const eng::Ref<eng::GameObject>& candidate : made) {

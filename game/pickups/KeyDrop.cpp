@@ -4,16 +4,14 @@
 
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
+#include "game/flow/LevelScreens.h"
 #include "game/flow/LoadManager.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/RectTransformUtility.h"
 #include "platform/core/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
-#include "services/facades/Gravelin.h"
-#include "services/facades/Haptics.h"
-#include "services/facades/ServiceGuard.h"
-#include "ui/UIManager.h"
 
 // The shot is looked at before the depth: a key shot in the frame it sinks is still collected.
 void KeyDrop::update() {
@@ -26,8 +24,6 @@ void KeyDrop::update() {
 
 void KeyDrop::Reward() {
     if (gameObject().destroyPending()) return;
-    // The device's calls are guarded: a failure must not stop the drop going, or it would pay again.
-    ServiceGuard::Run("pickups: key haptic", [] { Haptics::Play(HapticTypes::Success); });
     std::int32_t level = 0;
     if (LoadManager* progress = LoadManager::instance.get()) {
         progress->collectedKey += 1;
@@ -35,7 +31,8 @@ void KeyDrop::Reward() {
         level = progress->levelCount;
     }
     FlyKey();
-    ServiceGuard::Run("pickups: key report", [level] { Gravelin::Event("Key_Died", level); });
+    // The listeners (the haptic, the report) must not stop the drop going, or it would pay again.
+    LevelEvents<KeyCollected>::publish({level});
     eng::destroy(&gameObject());
 }
 
@@ -44,9 +41,9 @@ void KeyDrop::Reward() {
 void KeyDrop::FlyKey() {
     if (!key) return;
     const GameManager* game = GameManager::instance.get();
-    const UIManager* ui = UIManager::instance.get();
+    LevelScreens* ui = LevelScreens::current.get();
     const eng::Camera* camera = eng::Camera::main();
-    const auto* overlay = ui ? ui->gameObject().getComponent<eng::RectTransform>() : nullptr;
+    const eng::RectTransform* overlay = ui ? ui->overlay() : nullptr;
     eng::Transform* display = game && game->keyFlightPoint ? game->keyFlightPoint->transform().parent() : nullptr;
     if (!display || !camera || !overlay) return;
 

@@ -1,13 +1,11 @@
 #include "game/progress/Settings.h"
 
+#include "game/flow/LevelEvents.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PreferencesStore.h"
-#include "services/facades/Haptics.h"
-#include "services/facades/ServiceGuard.h"
-#include "services/facades/SocialSDK.h"
 
 void Settings::awake() {
     // A second panel removes only its component; the first keeps the switches.
@@ -28,14 +26,9 @@ void Settings::LoadSettings() {
 }
 
 void Settings::ChangeHaptic() {
-    if (settings.haptic) {
-        settings.haptic = false;
-        ServiceGuard::Run("Settings.ChangeHaptic", [] { SocialSDK::LogAppEvent("HapticOff"); });
-    } else {
-        settings.haptic = true;
-        // The switch is on again, so this one plays: the player feels what they turned on.
-        Haptics::Play(HapticTypes::Selection);
-    }
+    settings.haptic = !settings.haptic;
+    // Told after the switch has turned: turned on, the feedback of the press already plays.
+    LevelEvents<HapticSwitched>::publish({settings.haptic});
     showSwitches();
     SaveSettings();
 }
@@ -43,9 +36,7 @@ void Settings::ChangeHaptic() {
 void Settings::ChangeSound() {
     settings.sound = !settings.sound;
     showSwitches();
-    if (!settings.sound) {
-        ServiceGuard::Run("Settings.ChangeSound", [] { SocialSDK::LogAppEvent("SoundOff"); });
-    }
+    LevelEvents<SoundSwitched>::publish({settings.sound});
     SaveSettings();
 }
 

@@ -1,7 +1,8 @@
 // game/progress/Settings: the player's two switches, sound and haptics, and the panel's two buttons.
 // Owns the current switches; they outlive scenes in the preferences store under "Settings".
 // Loads them before its first frame; each button press flips one switch and saves both.
-// The haptics call reads `haptic` before every feedback; the listener volume carries `sound`.
+// Each press is told as an event (app event, haptic); the haptics read `haptic` through the wiring.
+// The listener volume carries `sound`.
 #pragma once
 
 #include <array>

@@ -3,14 +3,13 @@
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelEvents.h"
 #include "game/flow/LoadManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/TrailRenderer.h"
-#include "services/facades/Gravelin.h"
-#include "services/facades/Haptics.h"
 
 namespace {
 
@@ -72,11 +71,11 @@ void Bullet::onCollisionEnter(const eng::Collision& collision) {
     if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
     eng::GameObject& struck = *collision.gameObject;
     if (isEnemy) {
-        Gravelin::Event("Enemy_Hitted", levelNumber());
+        LevelEvents<EnemyShot>::publish({levelNumber()});
         if (struck.getComponent<EnemyPlane>()) gameObject().setActive(false);
         if (struck.compareTag("Ship")) strikeShip();
     } else if (HitPart* part = struck.getComponent<HitPart>()) {
-        Haptics::Play(HapticTypes::LightImpact);
+        LevelEvents<PartHit>::publish({part});
         if (GameManager::instance) GameManager::instance->hit();
         part->PartHealth -= bulletDamage;
     }
@@ -100,7 +99,7 @@ void Bullet::strikeShip() {
     // The report moves down one 10-point step per hit that goes below it, however much the hit removes.
     if (gm.shipHealth < static_cast<float>(gm.lastShipHealth)) {
         gm.lastShipHealth -= 10;
-        Gravelin::Event("Health_Decrease", levelNumber());
+        LevelEvents<ShipHealthDropped>::publish({levelNumber(), gm.shipHealth});
     }
     gameObject().setActive(false);
 }

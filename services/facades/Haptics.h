@@ -1,7 +1,7 @@
 // services/facades/Haptics: the game's single haptics call.
-// Owns nothing: reads the player's haptic switch, then plays one feedback on the haptics service.
-// Called from hits, kills, keys, the shop's roulette and the chest room, and by Settings itself.
-// Plays nothing while the switch is off; with no Settings in the scene the switch counts as on.
+// Owns the question "is the player's haptic switch on?", handed in by the layer that knows the switch;
+// then plays one feedback on the haptics service. With no question handed in the switch counts as on.
+// Called for hits, kills, keys, the shop's roulette and the chest room, and when the switch is turned on.
 #pragma once
 
 enum class HapticTypes { Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4,
@@ -9,5 +9,9 @@ enum class HapticTypes { Selection = 0, Success = 1, Warning = 2, Failure = 3, L
 
 class Haptics {
 public:
+    using Switch = bool (*)();
+
     static void Play(HapticTypes kind);
+    // Asked before every feedback; null: always on.
+    static void UseSwitch(Switch isOn);
 };

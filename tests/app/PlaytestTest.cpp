@@ -193,6 +193,8 @@ TEST(Playtest, SameListSeedsAndSkillsGiveTheSameTableAndAReportWithCharts) {
     const std::string html = readAll(folder / "first" / "report.html");
     EXPECT_EQ(std::count(html.begin(), html.end(), '<') > 0, true);
     EXPECT_NE(html.find("<svg"), std::string::npos);
+    // The win-rate chart as a picture of its own, for a README.
+    EXPECT_GT(chartInkShare(folder / "first" / "win-rate.png"), 0.002);
 
     if (std::system("command -v chromium > /dev/null 2>&1") != 0) GTEST_SKIP() << "no chromium to draw the report";
     const fs::path shot = folder / "report.png";

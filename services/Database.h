@@ -1,4 +1,4 @@
-// game/progress/Database: the developer's small key-value file "nuvoro" in the data folder.
+// services/Database: the developer's small key-value file "nuvoro" in the data folder.
 // Owns the file: one table from keys to inner tables of flags and 32-bit integers, written whole
 // through the object serializer (each inner table as JSON text) on every save, read on each load.
 // Created by NVRManager; what the tables mean is their owners' (the notifications' "NOTIFICATION").

@@ -1,4 +1,4 @@
-#include "game/progress/Database.h"
+#include "services/Database.h"
 
 #include <gtest/gtest.h>
 
