@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/enemies/ParachuteTemplates.h"
@@ -68,7 +69,7 @@ struct Stage {
         eng::GameObject* holder = eng::GameObject::create("Controllers");
         holder->setActive(false);
         LoadManager::instance = holder->addComponent<LoadManager>();
-        game = GameManager::AddTo(*holder);
+        game = content::tuning::addGameManager(*holder);
         GameManager::instance = game;
 
         ship = eng::GameObject::create("PlayerShip");

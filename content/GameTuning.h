@@ -6,6 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include "game/flow/Aiming.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelOutcome.h"
+#include "game/flow/MissionDirector.h"
+#include "game/progress/MapManager.h"
+
 namespace content::tuning {
 
 // Scenes, by the names the loader and the restart load them.
@@ -13,6 +19,9 @@ inline constexpr const char* kLoaderScene = "Loading";
 inline constexpr const char* kGameScene = "Game";
 // The loading bar: the load itself fills this much of it, the second before the game shows the rest.
 inline constexpr float kLoadbarLoadShare = 0.35f;
+inline constexpr float kLoadbarHoldSeconds = 1.0f;
+// The game runs at 60 frames a second from its first scene on.
+inline constexpr int kTargetFrameRate = 60;
 inline constexpr const char* kToonScene = "GameToony";
 
 // The player looks toward world -x, where the enemies come from: the ship's forward is turned there.
@@ -74,11 +83,29 @@ inline constexpr float kRouteWidth = 2.2f;
 inline constexpr float kRouteLift = 1.0f;  // the route line's object above the segment's origin
 inline constexpr float kMapWaterHeight = 3.8f;
 inline constexpr float kRouteVertexSpacing = 4.0f;
+inline constexpr MapManagerTuning kMapRow{.routeHeight = 4.0f, .markerLift = 3.0f, .segmentOverlap = 15.0f};
 
-// Gun slots and looks: nine of each; six distinct gun models are offered in the shop.
-inline constexpr int kGunSlots = 9;
-inline constexpr int kSkinCount = 9;
-inline constexpr int kThemeCount = 9;
+// A gun skin's picture is this many pixels square.
 inline constexpr int kSkinTextureSize = 64;
+
+// GameManager's three parts: the aiming control, the mission director and the level's outcome.
+inline constexpr AimingTuning kAimingRow{
+    .rigFollow = 0.2f,
+    .startDegrees = 5.0f,
+    .gunSway = -0.25f,
+    .gunSettle = 4.0f,
+    .wheelTurn = 2.0f,
+};
+inline constexpr MissionDirectorTuning kMissionRow{.streamSize = 10, .keyDropDistance = 150.0f, .keyDropHeight = 150.0f, .keyDropEdge = 10.0f};
+inline constexpr LevelOutcomeTuning kOutcomeRow{
+    .slowedTimeScale = 0.4f,
+    .wreckForce = 1200.0f,
+    .wreckRadius = 5.0f,
+    .wreckUplift = 1.0f,
+    .sailAwayDistance = 100.0f,
+};
+
+// A GameManager with its parts and their rows, on `holder`.
+inline GameManager* addGameManager(eng::GameObject& holder) { return GameManager::AddTo(holder, kAimingRow, kMissionRow, kOutcomeRow); }
 
 }  // namespace content::tuning

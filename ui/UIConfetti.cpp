@@ -13,10 +13,6 @@ namespace {
 // Successive bits a golden angle apart spread evenly round the circle whatever their number.
 constexpr float kGoldenAngle = 2.3999632f;
 constexpr float kGoldenShare = 0.618034f;
-constexpr float kSpinDegrees = 420.0f;
-// Bits fly out for the first part of the burst and fade over the rest.
-constexpr float kFlyShare = 0.55f;
-constexpr float kFall = 70.0f;
 
 }  // namespace
 
@@ -36,13 +32,14 @@ void UIConfetti::play() {
         piece->gameObject().setActive(true);
 
         const glm::vec3 out{std::cos(angle) * reach, std::sin(angle) * reach, 0.0f};
-        const float fade = seconds * (1.0f - kFlyShare);
-        eng::Tweens::localMove(bit, out, seconds * kFlyShare).setEase(eng::Ease::OutQuad).onComplete([piece, out, fade] {
-            if (piece) eng::Tweens::localMove(piece->transform(), out - glm::vec3(0.0f, kFall, 0.0f), fade);
+        const float fade = seconds * (1.0f - tuning.flyShare);
+        const glm::vec3 fallen = out - glm::vec3(0.0f, tuning.fall, 0.0f);
+        eng::Tweens::localMove(bit, out, seconds * tuning.flyShare).setEase(eng::Ease::OutQuad).onComplete([piece, fallen, fade] {
+            if (piece) eng::Tweens::localMove(piece->transform(), fallen, fade);
         });
         // A spin of more than a turn: a rotation tween would take the short way round.
         const float start = k * 37.0f;
-        const float spin = (i % 2 ? 1.0f : -1.0f) * kSpinDegrees;
+        const float spin = (i % 2 ? 1.0f : -1.0f) * tuning.spinDegrees;
         eng::Tweens::to(
             &piece->gameObject(), [] { return 0.0f; },
             [piece, start, spin](float t) {
@@ -56,7 +53,7 @@ void UIConfetti::play() {
                 if (piece) piece->color.a = alpha;
             },
             0.0f, fade)
-            .setDelay(seconds * kFlyShare)
+            .setDelay(seconds * tuning.flyShare)
             .onComplete([piece] {
                 if (piece) piece->gameObject().setActive(false);
             });

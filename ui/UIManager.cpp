@@ -26,20 +26,9 @@
 #include "services/facades/ServiceGuard.h"
 #include "services/facades/SocialSDK.h"
 #include "ui/chest/UIChest.h"
+#include "ui/shop/UIShop.h"
 
 namespace {
-
-constexpr std::int32_t kShopUnlockMoney = 500;
-constexpr bool kShowCrossPromo = true;
-constexpr std::int32_t kCrossPromoLevel = 1;
-// Gun slot 0 is the starting gun; slots 1 to 5 are the ones a coin unlock can win.
-constexpr size_t kFirstUnlockableGun = 1;
-constexpr size_t kLastUnlockableGun = 5;
-// The rewarded bonus asks for the bonus level at once: the counter jumps past the bonus pace.
-constexpr std::int32_t kRewardedBonusCounter = 100;
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kPromptGrowth = 1.1f;
-constexpr float kHealthFollow = 0.2f;
 
 constexpr const char* kBonusCallback = "OnCallBackBonusRewarded";
 
@@ -125,8 +114,8 @@ void UIManager::ShowStart(bool) {
 
     // The publisher's card of its other games waits on the start screen from the level the remote
     // settings name; a new player's first start screen is the game's own. Every screen switch hides it.
-    const bool crossPromo = RemoteConfig::GetBool("showCrossPromo", kShowCrossPromo);
-    const std::int32_t crossPromoLevel = RemoteConfig::GetInt("crossPromoLevel", kCrossPromoLevel);
+    const bool crossPromo = RemoteConfig::GetBool("showCrossPromo", tuning.showCrossPromo);
+    const std::int32_t crossPromoLevel = RemoteConfig::GetInt("crossPromoLevel", tuning.crossPromoLevel);
     if (crossPromo && progress && progress->levelCount >= crossPromoLevel) {
         ShowCrossPromo();
     } else {
@@ -137,30 +126,24 @@ void UIManager::ShowStart(bool) {
     SetActive(goBonusRewarded, bonus);
     bonusPulse.kill();
     if (bonus) {
-        bonusPulse = eng::Tweens::scale(goBonusRewarded->transform(), 1.0f, kPulseSeconds)
+        bonusPulse = eng::Tweens::scale(goBonusRewarded->transform(), 1.0f, tuning.pulseSeconds)
                          .setEase(eng::Ease::InFlash)
                          .setLoops(-1, eng::LoopType::Yoyo);
     }
 }
 
+// The shop keeps the price rule; without a shop nothing can be bought, so the badge never shows.
 std::int32_t UIManager::CalculateMinUnlockMoney() const {
-    const IntRange range = LoadManager::instance ? LoadManager::instance->limits.shopMoney : ValueLimits{}.shopMoney;
-    const std::int64_t base = RemoteConfig::GetInt("ShopUnlockMoney", kShopUnlockMoney, range.least, range.most);
-    std::int32_t unlocked = 0;
-    if (const LoadManager* progress = LoadManager::instance.get()) {
-        const std::vector<bool>& guns = progress->unlockedGun;
-        for (size_t slot = kFirstUnlockableGun; slot <= kLastUnlockableGun && slot < guns.size(); ++slot) {
-            unlocked += guns[slot] ? 1 : 0;
-        }
-    }
-    return static_cast<std::int32_t>(std::min<std::int64_t>(base * (1 + unlocked), std::numeric_limits<std::int32_t>::max()));
+    const UIShop* seller = shop ? shop->getComponent<UIShop>() : nullptr;
+    if (!seller) return std::numeric_limits<std::int32_t>::max();
+    return seller->UnlockPrice(seller->UnlockBasePrice());
 }
 
 void UIManager::UpdateUI() {
     if (startPlayText) {
         promptPulse.kill();
         eng::Transform& prompt = startPlayText->transform();
-        promptPulse = eng::Tweens::scale(prompt, prompt.localScale() * kPromptGrowth, kPulseSeconds)
+        promptPulse = eng::Tweens::scale(prompt, prompt.localScale() * tuning.promptGrowth, tuning.pulseSeconds)
                           .setLoops(-1, eng::LoopType::Yoyo);
     }
     const bool tapToPlay = LoadManager::instance && LoadManager::instance->tapToPlay;
@@ -273,7 +256,7 @@ void UIManager::update() {
     UpdateDeadMarks();
     UpdateMissionTexts();
     UpdateBossBar();
-    if (health) health->fillAmount = glm::mix(health->fillAmount, game->shipHealth / 100.0f, kHealthFollow);
+    if (health) health->fillAmount = glm::mix(health->fillAmount, game->shipHealth / 100.0f, tuning.healthFollow);
 
     const bool bonusLevel = IsBonusLevel();
     const std::int32_t mission = bonusLevel ? 0 : (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1;
@@ -422,7 +405,7 @@ void UIManager::OnCallBackBonusRewarded(bool isRewarded) {
     if (!isRewarded || !progress) return;
     // The next set-up gives the bonus level once the counter has reached the bonus pace, and a remote
     // pace can lie above 100: the video paid for a bonus level, so the counter reaches the pace.
-    progress->bonusCounter = std::max(kRewardedBonusCounter, progress->bonusPerMission);
+    progress->bonusCounter = std::max(tuning.rewardedBonusCounter, progress->bonusPerMission);
     progress->isUsedRewardedBonus = true;
     progress->SaveGame();
     Restart();

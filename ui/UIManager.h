@@ -29,8 +29,19 @@ class Text;
 class UIImage;
 }  // namespace eng
 
+// The start screen's and the HUD's numbers; one row from content.
+struct UIManagerTuning {
+    bool showCrossPromo = false;            // the publisher's card, unless the remote settings say otherwise,
+    std::int32_t crossPromoLevel = 0;       // from this level on
+    std::int32_t rewardedBonusCounter = 0;  // the bonus counter a watched bonus video sets
+    float pulseSeconds = 0.0f;              // the bonus button's and the play prompt's pulse
+    float promptGrowth = 0.0f;
+    float healthFollow = 0.0f;              // the share of the gap the health bar closes a frame
+};
+
 class UIManager : public LevelScreens, public Nuvoro::CallbackTarget, public UIScreen {
 public:
+    UIManagerTuning tuning;
     static inline eng::Ref<UIManager> instance;
 
     eng::Ref<eng::GameObject> victory;

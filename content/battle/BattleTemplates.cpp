@@ -4,6 +4,7 @@
 
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTuning.h"
+#include "content/enemies/EnemyRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
@@ -240,9 +241,10 @@ const eng::Template& testEnemy() {
     static const eng::Template source("TestEnemy", [] {
         eng::GameObject* root = eng::GameObject::create("TestEnemy");
         auto* plane = root->addComponent<EnemyPlane>();
-        plane->money = T::kTestEnemyMoney;
-        plane->speed = T::kTestEnemySpeed;
-        plane->fireRate = T::kTestEnemyFireRate;
+        static constexpr const EnemyRow& row = enemyRow("TestEnemy");
+        plane->money = row.money;
+        plane->speed = row.speed;
+        plane->fireRate = row.fireRate;
         plane->bulletPrefab = enemyBullet();
         plane->enemyIcon = SpriteKit::get().fighterIcon;
 
@@ -261,7 +263,7 @@ const eng::Template& testEnemy() {
         body->addComponent<eng::BoxCollider>(glm::vec3(9.0f, 1.2f, 6.0f));
         body->setLayer(layer(kEnemyLayer));
         auto* part = body->addComponent<HitPart>();
-        part->PartHealth = T::kTestEnemyPartHealth;
+        part->PartHealth = row.health;
         plane->hitParts.push_back(part);
 
         eng::GameObject* propeller = eng::GameObject::create("Propeller", &root->transform());

@@ -63,12 +63,6 @@ inline constexpr glm::vec2 kKillMarkerSize{220.0f, 220.0f};
 inline constexpr glm::vec2 kKillMarkerAt{0.0f, 140.0f};
 inline constexpr glm::vec2 kPartMarkerSize{90.0f, 90.0f};
 
-// The stand-in enemy: a plain fighter for tests and demos until the kinds bring their own.
-inline constexpr int kTestEnemyMoney = 10;
-inline constexpr float kTestEnemySpeed = 30.0f;
-inline constexpr float kTestEnemyPartHealth = 30.0f;
-inline constexpr float kTestEnemyFireRate = 1.0f;
-
 }  // namespace content::tuning::battle
 
 namespace content::tuning::battle {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "content/enemies/EnemyKit.h"
+#include "content/enemies/EnemyRows.h"
 #include "content/enemies/EnemyTuning.h"
+#include "content/enemies/KindRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
@@ -21,6 +23,7 @@ namespace {
 
 namespace P = Palette;
 namespace T = tuning::enemies;
+constexpr const EnemyRow& kRow = enemyRow("AirShip");
 using MeshKit::at;
 
 constexpr float kHalfLength = 24.0f;   // the envelope runs from -24 to 24 along z
@@ -185,10 +188,10 @@ eng::Animator::Clip circleFlight() {
             course->along = glm::dot(along, along) > 1e-6f ? glm::normalize(along)
                                                           : glm::normalize(glm::cross(glm::vec3(0, 1, 0), course->toward));
         }
-        const float radius = T::kAirshipCircleRadius;
-        const float angle = seconds * (ship ? ship->speed : T::kAirshipSpeed) / radius;
+        const float radius = T::kAirShipFlight.circleRadius;
+        const float angle = seconds * (ship ? ship->speed : kRow.speed) / radius;
         const glm::vec3 centre = course->start + course->toward * radius;
-        const float bob = T::kAirshipBobHeight * std::sin(6.2831853f * seconds / T::kAirshipBobSeconds);
+        const float bob = T::kAirShipFlight.bobHeight * std::sin(6.2831853f * seconds / T::kAirShipFlight.bobSeconds);
         root.setPosition(centre + radius * (-course->toward * std::cos(angle) + course->along * std::sin(angle)) +
                          glm::vec3(0.0f, bob, 0.0f));
         root.setRotation(eng::Rotation::lookRotation(course->toward * std::sin(angle) + course->along * std::cos(angle)));
@@ -196,17 +199,15 @@ eng::Animator::Clip circleFlight() {
 }
 
 eng::GameObject* buildAirShip() {
-    static const eng::Template bullet = EnemyKit::bulletTemplate("AirshipBullet", T::kAirshipBulletDamage, T::kAirshipBulletSpeed);
+    static const eng::Template bullet = EnemyKit::bulletTemplate("AirshipBullet", kRow);
     const Meshes& m = meshes();
 
     eng::GameObject* root = eng::GameObject::create(enemy::kAirShip);
-    root->transform().setLocalScale(glm::vec3(T::kAirshipScale));
+    root->transform().setLocalScale(glm::vec3(kRow.scale));
     auto* ship = root->addComponent<AirShip>();
+    takeKindRow(*ship);
     ship->isBoss = true;
-    ship->speed = T::kAirshipSpeed;
-    ship->fireRate = T::kAirshipFireRate;
-    ship->money = T::kAirshipMoney;
-    ship->margin = T::kAirshipMargin;
+    EnemyKit::takeRow(*ship, kRow);
     ship->enemyIcon = SpriteKit::get().airshipIcon;
     ship->bulletPrefab = bullet;
     auto* flight = root->addComponent<eng::Animator>();
@@ -214,9 +215,9 @@ eng::GameObject* buildAirShip() {
     ship->animator = flight;
 
     EnemyKit::model("Keel", root, m.keel, {0.0f, -5.0f, 0.0f});
-    HitPart* bow = section(*ship, "Bow", root, kBowCut, kHalfLength, T::kAirshipSectionHealth, m.bow);
-    HitPart* midship = section(*ship, "Midship", root, kSternCut, kBowCut, T::kAirshipSectionHealth, m.midship);
-    HitPart* stern = section(*ship, "Stern", root, -kHalfLength, kSternCut, T::kAirshipTailHealth, m.stern);
+    HitPart* bow = section(*ship, "Bow", root, kBowCut, kHalfLength, kRow.health, m.bow);
+    HitPart* midship = section(*ship, "Midship", root, kSternCut, kBowCut, kRow.health, m.midship);
+    HitPart* stern = section(*ship, "Stern", root, -kHalfLength, kSternCut, kRow.partHealth, m.stern);
 
     addTurret(*ship, "BowTurret", *bow, {0.0f, radiusAt(14.0f) + 0.6f, -2.0f}, {});
     addTurret(*ship, "TopTurret", *midship, {0.0f, kRadius + 0.6f, 2.0f}, {});

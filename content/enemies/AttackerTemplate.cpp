@@ -1,7 +1,8 @@
 #include "content/enemies/AttackerTemplate.h"
 
 #include "content/enemies/EnemyKit.h"
-#include "content/enemies/EnemyTuning.h"
+#include "content/enemies/EnemyRows.h"
+#include "content/enemies/KindRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
@@ -13,7 +14,7 @@ namespace content {
 namespace {
 
 namespace P = Palette;
-namespace T = tuning::enemies;
+constexpr const EnemyRow& kRow = enemyRow("Plane");
 using MeshKit::at;
 
 struct Paint {
@@ -57,22 +58,20 @@ Meshes meshesFor(const Paint& paint) {
 
 eng::GameObject* buildFighter(const char* name, const Meshes& meshes, bool turnBack) {
     eng::GameObject* root = eng::GameObject::create(name);
-    root->transform().setLocalScale(glm::vec3(T::kFighterScale));
+    root->transform().setLocalScale(glm::vec3(kRow.scale));
     auto* plane = root->addComponent<Attacker>();
+    takeKindRow(*plane);
     plane->turnBack = turnBack;
-    plane->speed = T::kFighterSpeed;
-    plane->fireRate = T::kFighterFireRate;
-    plane->money = T::kFighterMoney;
-    plane->margin = T::kFighterMargin;
+    EnemyKit::takeRow(*plane, kRow);
     plane->enemyIcon = SpriteKit::get().fighterIcon;
-    static const eng::Template bullet = EnemyKit::bulletTemplate("FighterBullet", T::kBulletDamage, T::kBulletSpeed);
+    static const eng::Template bullet = EnemyKit::bulletTemplate("FighterBullet", kRow);
     plane->bulletPrefab = bullet;
 
-    HitPart* body = EnemyKit::hitPart(*plane, "Airframe", root, T::kFighterHealth, {8.4f, 1.6f, 6.6f}, {0.0f, 0.0f, 0.0f});
+    HitPart* body = EnemyKit::hitPart(*plane, "Airframe", root, kRow.health, {8.4f, 1.6f, 6.6f}, {0.0f, 0.0f, 0.0f});
     EnemyKit::paint(&body->gameObject(), meshes.airframe);
     EnemyKit::gun(*plane, "LeftGun", root, {-1.6f, -0.3f, 2.5f});
     EnemyKit::gun(*plane, "RightGun", root, {1.6f, -0.3f, 2.5f});
-    EnemyKit::bomb(*plane, root, {0.0f, -1.1f, 0.4f}, T::kFighterBombDamage);
+    EnemyKit::bomb(*plane, root, {0.0f, -1.1f, 0.4f}, kRow.bombDamage);
     EnemyKit::propeller(*plane, "Propeller", root, meshes.propeller, {0.0f, 0.0f, 3.1f});
     EnemyKit::wreck(*plane, {
         {meshes.fuselage, {0.0f, 0.0f, 0.5f}, {90.0f, 0.0f, 0.0f}, {1.4f, 3.0f, 1.4f}},

@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleLayers.h"
 #include "content/enemies/EnemyKit.h"
+#include "content/enemies/KindRows.h"
 #include "content/enemies/SeaEnemyTuning.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
@@ -104,6 +105,7 @@ ExplosiveBarrel* explosiveBarrel(const char* name, eng::GameObject* parent, cons
 
     eng::GameObject* root = EnemyKit::node(name, parent, position);
     auto* fuel = root->addComponent<ExplosiveBarrel>();
+    takeKindRow(*fuel);
     eng::GameObject* drum = EnemyKit::model("Drum", root, barrelMesh, {0.0f, kBarrelHeight * 0.5f, 0.0f});
     drum->setLayer(enemyLayer());
     drum->addComponent<eng::CapsuleCollider>(kBarrelRadius, kBarrelHeight);

@@ -4,6 +4,8 @@
 
 #include "content/enemies/BarrelTemplates.h"
 #include "content/enemies/EnemyKit.h"
+#include "content/enemies/EnemyRows.h"
+#include "content/enemies/KindRows.h"
 #include "content/enemies/SeaEnemyTuning.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
@@ -19,6 +21,7 @@ namespace {
 
 namespace P = Palette;
 namespace T = tuning::seaEnemies;
+constexpr const EnemyRow& kRow = enemyRow("Boat");
 using MeshKit::at;
 
 constexpr float kHullLength = 16.0f;
@@ -81,31 +84,29 @@ eng::GameObject* buildBoat() {
     static const std::shared_ptr<eng::Mesh> bowChunk = EnemyKit::flat(MeshKit::box({4.2f, 2.0f, 6.0f}, P::darkGrey));
     static const std::shared_ptr<eng::Mesh> sternChunk = EnemyKit::flat(MeshKit::box({4.4f, 1.8f, 5.0f}, P::red));
     static const std::shared_ptr<eng::Mesh> cabinChunk = EnemyKit::flat(MeshKit::box({2.4f, 1.8f, 2.6f}, P::white));
-    static const eng::Template bullet = EnemyKit::bulletTemplate("BoatBullet", T::kBoatBulletDamage, T::kBoatBulletSpeed);
+    static const eng::Template bullet = EnemyKit::bulletTemplate("BoatBullet", kRow);
 
     eng::GameObject* root = eng::GameObject::create(enemy::kBoat);
     auto* boat = root->addComponent<EnemyBoat>();
-    boat->speed = T::kBoatSpeed;
-    boat->fireRate = T::kBoatFireRate;
-    boat->money = T::kBoatMoney;
-    boat->margin = T::kBoatMargin;
+    takeKindRow(*boat);
+    EnemyKit::takeRow(*boat, kRow);
     boat->enemyIcon = SpriteKit::get().boatIcon;
     boat->bulletPrefab = bullet;
     auto* agent = root->addComponent<eng::NavMeshAgent>();
-    agent->speed = T::kAgentSpeed;
-    agent->angularSpeed = T::kAgentTurnDegrees;
-    agent->acceleration = T::kAgentAcceleration;
-    agent->stoppingDistance = T::kAgentStoppingDistance;
+    agent->speed = T::kBoatAgent.speed;
+    agent->angularSpeed = T::kBoatAgent.turnDegrees;
+    agent->acceleration = T::kBoatAgent.acceleration;
+    agent->stoppingDistance = T::kBoatAgent.stoppingDistance;
     boat->agent = agent;
 
-    solidPart(*boat, "Hull", root, T::kBoatHullHealth, {kHullBeam, kHullHeight, kHullLength}, {0.0f, kKeel + kHullHeight * 0.5f, 0.0f},
+    solidPart(*boat, "Hull", root, kRow.health, {kHullBeam, kHullHeight, kHullLength}, {0.0f, kKeel + kHullHeight * 0.5f, 0.0f},
               glm::vec3(0.0f), hullMesh);
-    solidPart(*boat, "Bridge", root, T::kBoatBridgeHealth, {3.2f, 2.4f, 4.2f}, glm::vec3(0.0f), {0.0f, kDeck + 1.1f, -1.6f},
+    solidPart(*boat, "Bridge", root, kRow.partHealth, {3.2f, 2.4f, 4.2f}, glm::vec3(0.0f), {0.0f, kDeck + 1.1f, -1.6f},
               bridgeMesh);
     addTurret(*boat, "FrontTurret", root, {0.0f, kDeck, 3.8f}, turretMesh, 0.0f);
     addTurret(*boat, "RearTurret", root, {0.0f, kDeck, -5.6f}, turretMesh, 180.0f);
     // After the parts: the drum takes down the bodies standing about it when it wakes.
-    explosiveBarrel("FuelDrum", root, {1.5f, kDeck, -3.8f}, T::kBoatDrumHealth);
+    explosiveBarrel("FuelDrum", root, {1.5f, kDeck, -3.8f}, kRow.drumHealth);
     EnemyKit::wreck(*boat, {
         {bowChunk, {0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 8.0f}, {4.2f, 2.0f, 6.0f}},
         {sternChunk, {0.0f, -0.2f, -4.5f}, {0.0f, 12.0f, -6.0f}, {4.4f, 1.8f, 5.0f}},

@@ -1,7 +1,8 @@
 #include "content/enemies/BomberTemplate.h"
 
 #include "content/enemies/EnemyKit.h"
-#include "content/enemies/EnemyTuning.h"
+#include "content/enemies/EnemyRows.h"
+#include "content/enemies/KindRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
@@ -13,7 +14,7 @@ namespace content {
 namespace {
 
 namespace P = Palette;
-namespace T = tuning::enemies;
+constexpr const EnemyRow& kRow = enemyRow("Bomber");
 using MeshKit::at;
 
 constexpr float kWingRoot = 1.0f;      // the wings meet the body this far out
@@ -69,26 +70,25 @@ eng::GameObject* buildBomber() {
     static const std::shared_ptr<eng::Mesh> engineChunk = EnemyKit::flat(MeshKit::cylinder(0.55f, 2.2f, 7, P::green));
 
     eng::GameObject* root = eng::GameObject::create(enemy::kBomber);
-    root->transform().setLocalScale(glm::vec3(T::kBomberScale));
+    root->transform().setLocalScale(glm::vec3(kRow.scale));
     auto* plane = root->addComponent<Bomber>();
-    plane->speed = T::kBomberSpeed;
-    plane->money = T::kBomberMoney;
-    plane->margin = T::kBomberMargin;
+    takeKindRow(*plane);
+    EnemyKit::takeRow(*plane, kRow);
     plane->enemyIcon = SpriteKit::get().bomberIcon;
 
-    HitPart* fuselage = EnemyKit::hitPart(*plane, "Fuselage", root, T::kBomberBodyHealth, {2.2f, 2.4f, 13.0f}, {0.0f, 0.2f, -0.6f});
+    HitPart* fuselage = EnemyKit::hitPart(*plane, "Fuselage", root, kRow.health, {2.2f, 2.4f, 13.0f}, {0.0f, 0.2f, -0.6f});
     EnemyKit::paint(&fuselage->gameObject(), bodyMesh);
     for (float side : {-1.0f, 1.0f}) {
         const char* name = side < 0.0f ? "LeftWing" : "RightWing";
         const float middle = kWingSpan * 0.5f;
-        HitPart* wingPart = EnemyKit::hitPart(*plane, name, root, T::kBomberWingHealth, {kWingSpan, 1.4f, 3.2f},
+        HitPart* wingPart = EnemyKit::hitPart(*plane, name, root, kRow.partHealth, {kWingSpan, 1.4f, 3.2f},
                                               {0.0f, -0.2f, 0.2f}, {side * (kWingRoot + middle), -0.3f, 0.8f});
         eng::GameObject* piece = &wingPart->gameObject();
         EnemyKit::paint(piece, side < 0.0f ? leftWing : rightWing);
         for (float x : kEngineOut) EnemyKit::propeller(*plane, "Propeller", piece, propMesh, {side * (x - middle), -0.2f, 2.05f});
     }
-    for (int i = 0; i < T::kBomberBombs; ++i) {
-        EnemyKit::bomb(*plane, root, {0.0f, -1.5f, 1.6f - 1.2f * static_cast<float>(i)}, T::kBomberBombDamage);
+    for (int i = 0; i < kRow.bombs; ++i) {
+        EnemyKit::bomb(*plane, root, {0.0f, -1.5f, 1.6f - 1.2f * static_cast<float>(i)}, kRow.bombDamage);
     }
     EnemyKit::wreck(*plane, {
         {bodyChunk, {0.0f, 0.0f, 2.0f}, {90.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 2.0f}},

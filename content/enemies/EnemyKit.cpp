@@ -2,7 +2,9 @@
 
 #include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
+#include "content/enemies/EnemyRows.h"
 #include "content/enemies/EnemyTuning.h"
+#include "content/enemies/KindRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
@@ -89,6 +91,13 @@ eng::GameObject* node(const std::string& name, eng::GameObject* parent, const gl
     return object;
 }
 
+void takeRow(EnemyPlane& plane, const EnemyRow& row) {
+    plane.speed = row.speed;
+    plane.fireRate = row.fireRate;
+    plane.money = row.money;
+    plane.margin = row.margin;
+}
+
 void paint(eng::GameObject* object, const std::shared_ptr<eng::Mesh>& mesh) {
     static const std::shared_ptr<eng::Material> lit = eng::Material::make(eng::ShaderKind::Lit);
     static const std::shared_ptr<eng::Material> toon = eng::Material::make(eng::ShaderKind::Toon);
@@ -141,6 +150,7 @@ Bomb* bomb(EnemyPlane& plane, eng::GameObject* parent, const glm::vec3& position
     body->setMass(tuning::enemies::kBombMass);
     body->setCollisionDetectionMode(eng::CollisionDetectionMode::ContinuousDynamic);
     auto* payload = carried->addComponent<Bomb>();
+    takeKindRow(*payload);
     payload->rigidbody = body;
     payload->explosion = bombBlast();
     payload->explosionDamage = damage;
@@ -189,6 +199,10 @@ eng::Template bulletTemplate(const std::string& name, float damage, float speed)
         bullet->trail = trail;
         return root;
     });
+}
+
+eng::Template bulletTemplate(const std::string& name, const EnemyRow& row) {
+    return bulletTemplate(name, row.bulletDamage, row.bulletSpeed);
 }
 
 }  // namespace content::EnemyKit

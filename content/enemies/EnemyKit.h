@@ -2,7 +2,7 @@
 // hit parts with their colliders, gun points, propellers, bombs, the hidden wreck and its debris.
 // Owns the shared paint (lit, or toon in the toon scene); meshes are shared by the templates that
 // make them, each built once. Called only while a template's builder runs, never per frame.
-// Which pieces a kind has, where they sit and how strong they are is each template's, from EnemyTuning.
+// Which pieces a kind has and where they sit is each template's; how strong they are is its row.
 #pragma once
 
 #include <initializer_list>
@@ -19,7 +19,14 @@ class Bomb;
 class EnemyPlane;
 class HitPart;
 
+namespace content {
+struct EnemyRow;
+}
+
 namespace content::EnemyKit {
+
+// Gives the enemy its row's speed, fire rate, reward and margin.
+void takeRow(EnemyPlane& plane, const EnemyRow& row);
 
 // A mesh shaded flat and shared by every copy of the template that shows it.
 std::shared_ptr<eng::Mesh> flat(eng::Mesh mesh);
@@ -69,5 +76,7 @@ eng::GameObject* brokenVersion(HitPart& part, std::initializer_list<Debris> piec
 
 // The settings every shot of an enemy copies: an enemy bullet of this damage and speed, with a trail.
 eng::Template bulletTemplate(const std::string& name, float damage, float speed);
+// The same with the damage and speed of the kind's row.
+eng::Template bulletTemplate(const std::string& name, const EnemyRow& row);
 
 }  // namespace content::EnemyKit

@@ -1,7 +1,8 @@
 #include "content/enemies/HelicopterTemplate.h"
 
 #include "content/enemies/EnemyKit.h"
-#include "content/enemies/EnemyTuning.h"
+#include "content/enemies/EnemyRows.h"
+#include "content/enemies/KindRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
@@ -13,7 +14,7 @@ namespace content {
 namespace {
 
 namespace P = Palette;
-namespace T = tuning::enemies;
+constexpr const EnemyRow& kRow = enemyRow("Helicopter");
 using MeshKit::at;
 
 eng::Mesh cabin() {
@@ -62,24 +63,22 @@ eng::GameObject* buildHelicopter() {
     static const std::shared_ptr<eng::Mesh> cabinChunk = EnemyKit::flat(MeshKit::sphere(1.3f, 0, P::yellow));
     static const std::shared_ptr<eng::Mesh> boomChunk = EnemyKit::flat(MeshKit::cone(0.55f, 4.0f, 6, P::navy));
     static const std::shared_ptr<eng::Mesh> bladeChunk = EnemyKit::flat(MeshKit::box({4.0f, 0.1f, 0.4f}, P::darkGrey));
-    static const eng::Template bullet = EnemyKit::bulletTemplate("HelicopterBullet", T::kHelicopterBulletDamage, T::kBulletSpeed);
+    static const eng::Template bullet = EnemyKit::bulletTemplate("HelicopterBullet", kRow);
 
     eng::GameObject* root = eng::GameObject::create(enemy::kHelicopter);
-    root->transform().setLocalScale(glm::vec3(T::kHelicopterScale));
+    root->transform().setLocalScale(glm::vec3(kRow.scale));
     auto* heli = root->addComponent<Helicopter>();
-    heli->speed = T::kHelicopterSpeed;
-    heli->fireRate = T::kHelicopterFireRate;
-    heli->money = T::kHelicopterMoney;
-    heli->margin = T::kHelicopterMargin;
+    takeKindRow(*heli);
+    EnemyKit::takeRow(*heli, kRow);
     heli->enemyIcon = SpriteKit::get().helicopterIcon;
     heli->bulletPrefab = bullet;
 
     // The two parts a player can reach while it hovers nose-on: the cabin, and the rotor whose disc
     // stands out above it. The tail boom hides behind the cabin then, so it is scenery.
-    HitPart* body = EnemyKit::hitPart(*heli, "Cabin", root, T::kHelicopterCabinHealth, {3.4f, 3.4f, 4.8f});
+    HitPart* body = EnemyKit::hitPart(*heli, "Cabin", root, kRow.health, {3.4f, 3.4f, 4.8f});
     EnemyKit::paint(&body->gameObject(), cabinMesh);
     eng::GameObject* boom = EnemyKit::model("TailBoom", &body->gameObject(), tailMesh, kTailCentre);
-    HitPart* rotorPart = EnemyKit::hitPart(*heli, "Rotor", root, T::kHelicopterRotorHealth, {10.4f, 0.8f, 10.4f},
+    HitPart* rotorPart = EnemyKit::hitPart(*heli, "Rotor", root, kRow.partHealth, {10.4f, 0.8f, 10.4f},
                                            glm::vec3(0.0f), {0.0f, 2.4f, 0.0f});
     EnemyKit::gun(*heli, "LeftGun", root, {-2.2f, -0.5f, 1.1f});
     EnemyKit::gun(*heli, "RightGun", root, {2.2f, -0.5f, 1.1f});

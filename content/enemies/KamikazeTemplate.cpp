@@ -1,7 +1,8 @@
 #include "content/enemies/KamikazeTemplate.h"
 
 #include "content/enemies/EnemyKit.h"
-#include "content/enemies/EnemyTuning.h"
+#include "content/enemies/EnemyRows.h"
+#include "content/enemies/KindRows.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
@@ -13,7 +14,7 @@ namespace content {
 namespace {
 
 namespace P = Palette;
-namespace T = tuning::enemies;
+constexpr const EnemyRow& kRow = enemyRow("Kamikaze");
 using MeshKit::at;
 
 eng::Mesh airframe() {
@@ -42,14 +43,13 @@ eng::GameObject* buildKamikaze() {
     static const std::shared_ptr<eng::Mesh> wing = EnemyKit::flat(MeshKit::wing(2.4f, 1.8f, 0.7f, 0.2f, 1.4f, P::white));
 
     eng::GameObject* root = eng::GameObject::create(enemy::kKamikaze);
-    root->transform().setLocalScale(glm::vec3(T::kKamikazeScale));
+    root->transform().setLocalScale(glm::vec3(kRow.scale));
     auto* plane = root->addComponent<Kamikaze>();
-    plane->speed = T::kKamikazeSpeed;
-    plane->money = T::kKamikazeMoney;
-    plane->margin = T::kKamikazeMargin;
+    takeKindRow(*plane);
+    EnemyKit::takeRow(*plane, kRow);
     plane->enemyIcon = SpriteKit::get().kamikazeIcon;
 
-    HitPart* part = EnemyKit::hitPart(*plane, "Airframe", root, T::kKamikazeHealth, {6.0f, 1.4f, 7.2f}, {0.0f, 0.0f, 0.2f});
+    HitPart* part = EnemyKit::hitPart(*plane, "Airframe", root, kRow.health, {6.0f, 1.4f, 7.2f}, {0.0f, 0.0f, 0.2f});
     EnemyKit::paint(&part->gameObject(), body);
     EnemyKit::wreck(*plane, {
         {hull, {0.0f, 0.0f, -0.5f}, {90.0f, 0.0f, 0.0f}, {1.2f, 2.6f, 1.2f}},

@@ -1,7 +1,9 @@
+#include "content/enemies/KindRows.h"
 #include "content/enemies/ParachuteTemplates.h"
 
 #include "content/enemies/BarrelTemplates.h"
 #include "content/enemies/EnemyKit.h"
+#include "content/enemies/EnemyRows.h"
 #include "content/enemies/SeaEnemyTuning.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
@@ -17,6 +19,7 @@ namespace {
 
 namespace P = Palette;
 namespace T = tuning::seaEnemies;
+constexpr const EnemyRow& kRow = enemyRow("Parachute");
 using MeshKit::at;
 
 // Olive drab: the colour of the drop, apart from every aircraft of the attack.
@@ -89,10 +92,11 @@ eng::GameObject* buildTransport() {
     static const std::shared_ptr<eng::Mesh> mesh = EnemyKit::flat(transport());
     eng::GameObject* root = eng::GameObject::create("TransportPlane");
     auto* plane = root->addComponent<ParachutePlane>();
-    plane->distanceFromShip = T::kPlaneDistanceFromShip;
-    plane->altidude = T::kPlaneAltitude;
-    plane->dropDistance = T::kPlaneDropDistance;
-    plane->planeSpeed = T::kPlaneSpeed;
+    takeKindRow(*plane);
+    plane->distanceFromShip = T::kParachuteDrop.planeDistanceFromShip;
+    plane->altidude = T::kParachuteDrop.planeAltitude;
+    plane->dropDistance = T::kParachuteDrop.planeDropDistance;
+    plane->planeSpeed = T::kParachuteDrop.planeSpeed;
     EnemyKit::paint(root, mesh);
     // It cannot be brought down, but what strikes it sets it burning.
     root->addComponent<eng::BoxCollider>(glm::vec3(3.6f, 3.6f, 20.0f));
@@ -107,20 +111,19 @@ eng::GameObject* buildParachuter() {
     static const std::shared_ptr<eng::Mesh> clothChunk = EnemyKit::flat(MeshKit::box({2.4f, 0.3f, 1.6f}, P::orange));
     static const std::shared_ptr<eng::Mesh> bandChunk = EnemyKit::flat(MeshKit::box({1.8f, 0.3f, 1.2f}, P::white));
     static const eng::Template bullet =
-        EnemyKit::bulletTemplate("ParachuterBullet", T::kParachuterBulletDamage, T::kParachuterBulletSpeed);
+        EnemyKit::bulletTemplate("ParachuterBullet", kRow);
 
     eng::GameObject* root = eng::GameObject::create(enemy::kParachute);
     auto* parachuter = root->addComponent<Parachuter>();
+    takeKindRow(*parachuter);
     parachuter->parachutePlanePrefab = transportPlaneTemplate();
-    parachuter->dropspeed = T::kParachuterDropSpeed;
-    parachuter->fireRate = T::kParachuterFireRate;
-    parachuter->money = T::kParachuterMoney;
-    parachuter->margin = T::kParachuterMargin;
+    parachuter->dropspeed = T::kParachuteDrop.dropSpeed;
+    EnemyKit::takeRow(*parachuter, kRow);
     parachuter->enemyIcon = SpriteKit::get().parachuteIcon;
     parachuter->bulletPrefab = bullet;
 
     // One part for the man and his canopy: shooting either brings him down.
-    HitPart* part = EnemyKit::hitPart(*parachuter, "Soldier", root, T::kParachuterHealth, {4.8f, 7.0f, 4.8f},
+    HitPart* part = EnemyKit::hitPart(*parachuter, "Soldier", root, kRow.health, {4.8f, 7.0f, 4.8f},
                                       {0.0f, 3.2f, 0.0f});
     EnemyKit::paint(&part->gameObject(), soldierMesh);
     parachuter->hitpoint = part;

@@ -1,3 +1,4 @@
+#include "content/enemies/KindRows.h"
 #include "content/enemies/TowerTemplate.h"
 
 #include <string>
@@ -5,6 +6,7 @@
 #include "content/battle/BattleLayers.h"
 #include "content/enemies/BarrelTemplates.h"
 #include "content/enemies/EnemyKit.h"
+#include "content/enemies/EnemyRows.h"
 #include "content/enemies/SeaEnemyTuning.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
@@ -21,6 +23,7 @@ namespace {
 
 namespace P = Palette;
 namespace T = tuning::seaEnemies;
+constexpr const EnemyRow& kRow = enemyRow("Tower");
 using MeshKit::at;
 
 constexpr float kPillarHeight = 9.0f;
@@ -105,25 +108,24 @@ eng::GameObject* buildTower() {
     static const std::shared_ptr<eng::Mesh> pillarChunk = EnemyKit::flat(MeshKit::cylinder(kPillarRadius, 3.0f, 8, P::white));
     static const std::shared_ptr<eng::Mesh> houseChunk = EnemyKit::flat(MeshKit::box({2.4f, 1.6f, 2.4f}, P::darkGrey));
     static const std::shared_ptr<eng::Mesh> roofChunk = EnemyKit::flat(MeshKit::box({2.6f, 0.4f, 2.2f}, P::red));
-    static const eng::Template bullet = EnemyKit::bulletTemplate("TowerBullet", T::kTowerBulletDamage, T::kTowerBulletSpeed);
+    static const eng::Template bullet = EnemyKit::bulletTemplate("TowerBullet", kRow);
 
     eng::GameObject* root = eng::GameObject::create(enemy::kTower);
     // Its placement looks for other towers on its own layer.
     root->setLayer(layerNamed(battle::kEnemyLayer));
     auto* tower = root->addComponent<EnemyTower>();
-    tower->distanceFromPlayer = T::kTowerDistance;
-    tower->attackTime = T::kTowerAttackTime;
-    tower->waitTime = T::kTowerWaitTime;
-    tower->fireRate = T::kTowerFireRate;
-    tower->money = T::kTowerMoney;
-    tower->margin = T::kTowerMargin;
+    takeKindRow(*tower);
+    tower->distanceFromPlayer = T::kTowerSpell.distance;
+    tower->attackTime = T::kTowerSpell.attackTime;
+    tower->waitTime = T::kTowerSpell.waitTime;
+    EnemyKit::takeRow(*tower, kRow);
     tower->enemyIcon = SpriteKit::get().towerIcon;
     tower->bulletPrefab = bullet;
 
     // The parts come before the ground: the barrel on it takes down the bodies already standing.
-    solidPart(*tower, "Pillar", root, T::kTowerPillarHealth, {kPillarRadius * 2.2f, kPillarHeight, kPillarRadius * 2.2f},
+    solidPart(*tower, "Pillar", root, kRow.partHealth, {kPillarRadius * 2.2f, kPillarHeight, kPillarRadius * 2.2f},
               {0.0f, kPillarHeight * 0.5f, 0.0f}, glm::vec3(0.0f), pillarMesh);
-    HitPart* house = solidPart(*tower, "GunHouse", root, T::kTowerGunHouseHealth, {4.4f, kHouseHeight + 0.8f, 4.4f},
+    HitPart* house = solidPart(*tower, "GunHouse", root, kRow.health, {4.4f, kHouseHeight + 0.8f, 4.4f},
                                glm::vec3(0.0f), {0.0f, kPillarHeight + kHouseHeight * 0.5f, 0.0f}, houseMesh);
     eng::GameObject* turretNode = EnemyKit::model("Turret", &house->gameObject(), turretMesh, {0.0f, kHouseHeight * 0.5f + 0.8f, 0.0f});
     EnemyKit::gun(*tower, "LeftGun", turretNode, {-0.5f, 0.1f, 3.3f});
@@ -138,7 +140,7 @@ eng::GameObject* buildTower() {
 
     eng::GameObject* ground = EnemyKit::model("Ground", root, isletMesh);
     tower->ground = ground;
-    explosiveBarrel("FuelBarrel", ground, {4.5f, 0.3f, 3.5f}, T::kTowerBarrelHealth);
+    explosiveBarrel("FuelBarrel", ground, {4.5f, 0.3f, 3.5f}, kRow.drumHealth);
     eng::GameObject* stack = EnemyKit::model("Crates", ground, crateMesh, {-4.0f, 1.1f, 4.5f}, {0.0f, 30.0f, 0.0f});
     stack->addComponent<eng::BoxCollider>(glm::vec3(3.2f, 2.4f, 2.0f), glm::vec3(0.7f, 0.3f, 0.1f));
     burnable(*stack);

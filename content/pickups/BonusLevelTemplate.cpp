@@ -60,6 +60,8 @@ eng::Template bonusLevelTemplate() {
         auto* bonus = root->addComponent<BonusAirdrop>();
         bonus->timer = T::kBonusSeconds;
         bonus->dropBySecond = T::kBonusDropSeconds;
+        bonus->shiftFrom = T::kDropLineShiftFrom;
+        bonus->shiftTo = T::kDropLineShiftTo;
         bonus->planePrefab = supplyPlaneTemplate();
         bonus->airdropObject = dropBoxTemplate();
         bonus->startpos = EnemyKit::node("StartPos", root, T::kDropLineStart);

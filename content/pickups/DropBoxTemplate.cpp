@@ -104,6 +104,7 @@ eng::Template dropBoxTemplate() {
         auto* drop = root->addComponent<DropBox>();
         drop->reward = T::kBoxReward;
         drop->dropspeed = T::kBoxDropSpeed;
+        drop->fall = T::kBoxFall;
 
         eng::GameObject* hanging = PickupKit::swing(root);
         EnemyKit::model("Parachute", hanging, canopy, {0.0f, kCanopyHeight, 0.0f});

@@ -56,6 +56,8 @@ eng::Template keyDropTemplate() {
         eng::GameObject* root = eng::GameObject::create("KeyDrop");
         auto* drop = root->addComponent<KeyDrop>();
         drop->dropspeed = T::kKeyDropSpeed;
+        drop->fall = T::kKeyFall;
+        drop->tuning = T::kKeyRow;
 
         eng::GameObject* hanging = PickupKit::swing(root);
         EnemyKit::model("Parachute", hanging, canopy, {0.0f, kCanopyHeight, 0.0f});

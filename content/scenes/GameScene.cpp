@@ -51,6 +51,7 @@ void buildProgressHolder() {
 void buildMap(bool toony) {
     eng::GameObject* map = eng::GameObject::create("MapManager");
     MapManager* manager = map->addComponent<MapManager>();
+    manager->tuning = tuning::kMapRow;
     manager->mapPointPrefab = mapMarkerTemplate(toony);
     manager->mapPrefab = mapSegmentTemplate(toony);
     manager->missionPerDistance = tuning::kMissionPerDistance;

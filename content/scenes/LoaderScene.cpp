@@ -66,6 +66,8 @@ void buildLoaderScene() {
     loader->toonScene = tuning::kToonScene;
     loader->loadbar = bar;
     loader->loadbarLoadShare = tuning::kLoadbarLoadShare;
+    loader->holdSeconds = tuning::kLoadbarHoldSeconds;
+    loader->targetFrameRate = tuning::kTargetFrameRate;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Catalogue.h"
 #include "content/GameTuning.h"
 #include "content/kit/MeshKit.h"
 #include "content/kit/Palette.h"
@@ -39,8 +40,6 @@ std::shared_ptr<eng::Image> picture(Paint paint) {
     }
     return image;
 }
-
-glm::vec4 mixed(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * t; }
 
 std::shared_ptr<eng::Material> skyTheme(const glm::vec3& zenith, const glm::vec3& horizon, const glm::vec3& sun) {
     auto material = eng::Material::make(eng::ShaderKind::Sky);
@@ -83,45 +82,15 @@ void projectUvs(eng::Mesh& mesh, float tiles) {
 }
 
 std::vector<std::shared_ptr<eng::Image>> gunSkins() {
-    const float pi = 3.14159265f;
-    return {
-        picture([](float, float y) { return mixed(grey, white, y * 0.5f); }),
-        picture([](float x, float) { return std::fmod(x * 4.0f, 1.0f) < 0.5f ? red : white; }),
-        picture([pi](float x, float y) {
-            const float n = std::sin(x * 9.0f * pi) * std::cos(y * 7.0f * pi) + std::sin((x + y) * 5.0f * pi);
-            return n > 0.6f ? brown : (n > -0.4f ? green : lime);
-        }),
-        picture([](float x, float y) {
-            return (static_cast<int>(x * 8.0f) + static_cast<int>(y * 8.0f)) % 2 ? navy : yellow;
-        }),
-        picture([pi](float x, float y) {
-            return std::sin((x * 3.0f + y * 1.5f) * 2.0f * pi + std::sin(y * 6.0f * pi)) > 0.55f ? darkGrey : orange;
-        }),
-        picture([](float, float y) { return mixed(yellow, orange, std::fabs(y - 0.5f) * 1.2f); }),
-        picture([](float x, float y) {
-            const float dx = std::fmod(x * 6.0f, 1.0f) - 0.5f, dy = std::fmod(y * 6.0f, 1.0f) - 0.5f;
-            return dx * dx + dy * dy < 0.09f ? white : blue;
-        }),
-        picture([](float x, float y) { return std::fmod((x + y) * 5.0f, 1.0f) < 0.5f ? pink : cream; }),
-        picture([](float, float y) {
-            const glm::vec4 bands[] = {red, orange, yellow, lime, sky, purple};
-            return bands[static_cast<int>(y * 5.999f)];
-        }),
-    };
+    std::vector<std::shared_ptr<eng::Image>> skins;
+    for (const SkinRow& skin : kSkins) skins.push_back(picture(skin.paint));
+    return skins;
 }
 
 std::vector<std::shared_ptr<eng::Material>> skyThemes() {
-    return {
-        skyTheme(skyZenith, skyHorizon, sunlight),                                  // clear day
-        skyTheme({0.35f, 0.55f, 0.95f}, {1.00f, 0.80f, 0.62f}, {1.0f, 0.85f, 0.6f}),   // morning
-        skyTheme({0.30f, 0.25f, 0.65f}, {1.00f, 0.55f, 0.35f}, {1.0f, 0.6f, 0.3f}),    // sunset
-        skyTheme({0.10f, 0.14f, 0.40f}, {0.55f, 0.45f, 0.75f}, {0.9f, 0.8f, 1.0f}),    // dusk
-        skyTheme({0.45f, 0.80f, 0.85f}, {0.85f, 1.00f, 0.92f}, {1.0f, 1.0f, 0.9f}),    // tropical
-        skyTheme({0.85f, 0.50f, 0.75f}, {1.00f, 0.85f, 0.90f}, {1.0f, 0.9f, 0.95f}),   // candy
-        skyTheme({0.40f, 0.46f, 0.55f}, {0.78f, 0.80f, 0.84f}, {0.95f, 0.95f, 0.95f}), // overcast
-        skyTheme({0.90f, 0.62f, 0.20f}, {1.00f, 0.90f, 0.60f}, {1.0f, 0.95f, 0.7f}),   // golden
-        skyTheme({0.05f, 0.08f, 0.25f}, {0.20f, 0.30f, 0.55f}, {0.85f, 0.9f, 1.0f}),   // night
-    };
+    std::vector<std::shared_ptr<eng::Material>> skies;
+    for (const SkyRow& sky : kSkies) skies.push_back(skyTheme(sky.zenith, sky.horizon, sky.sun));
+    return skies;
 }
 
 }  // namespace content

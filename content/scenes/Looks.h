@@ -35,9 +35,9 @@ struct Looks {
                              const std::shared_ptr<eng::Material>& material) const;
 };
 
-// Nine gun skins, painted in code; the gun models are light so the skin shows its colours.
+// The gun skins, one picture per row of the catalogue; the gun models are light so the skin shows its colours.
 std::vector<std::shared_ptr<eng::Image>> gunSkins();
-// Nine skies, by theme index.
+// The skies, one per row of the catalogue, by theme index.
 std::vector<std::shared_ptr<eng::Material>> skyThemes();
 // Texture coordinates for a model that has none: projected from the side, `tiles` per metre.
 void projectUvs(eng::Mesh& mesh, float tiles);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Catalogue.h"
 #include "content/GameTuning.h"
 #include "content/battle/GunRig.h"
 #include "content/kit/MeshKit.h"
@@ -126,30 +127,7 @@ BoatControls* helm(const Looks& looks, eng::GameObject* ship, eng::GameObject* m
 }
 
 // Barrels lie along +z from the gun's trunnion; the muzzle is at the tip.
-struct BarrelLayout {
-    float radius;
-    float length;
-    int count;
-    float spread;   // metres between neighbouring barrels
-    bool ring;      // barrels round a circle (the gatling) instead of side by side
-    bool brake;     // a muzzle brake at the tip
-    float shotsPerSecond;  // 0: the level's own rate of fire
-};
-
-// Six distinct models: the shop offers slots 1 to 5 beside the starting gun; slots 6 to 8 come free
-// and reuse the first three.
-// The barrels share a gun's rate, so each model the shop sells has a rate of its own, in rounds a
-// second, that makes it better than the starting gun.
-const BarrelLayout kGunModels[] = {
-    {0.22f, 3.6f, 1, 0.0f, false, false, 0.0f},   // deck gun
-    {0.18f, 3.4f, 2, 0.55f, false, false, 3.0f},  // twin
-    {0.15f, 3.0f, 4, 0.4f, false, false, 4.0f},   // quad
-    {0.09f, 3.2f, 6, 0.22f, true, false, 6.0f},   // gatling
-    {0.34f, 4.6f, 1, 0.0f, false, true, 3.0f},    // heavy
-    {0.16f, 3.3f, 3, 0.45f, false, true, 4.5f},   // triple
-};
-
-glm::vec3 barrelOffset(const BarrelLayout& layout, int index) {
+glm::vec3 barrelOffset(const GunRow& layout, int index) {
     if (layout.ring) {
         const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(layout.count);
         return {std::cos(angle) * layout.spread, std::sin(angle) * layout.spread, 0.0f};
@@ -162,7 +140,7 @@ glm::vec3 barrelOffset(const BarrelLayout& layout, int index) {
 }
 
 // The breech sits low under the barrels, so from behind the gun shows the barrels it has.
-eng::Mesh breech(const BarrelLayout& layout) {
+eng::Mesh breech(const GunRow& layout) {
     eng::Mesh mesh;
     mesh.append(MeshKit::box({0.6f + layout.spread * 2.0f, 0.9f, 1.6f}, white), at({0.0f, -0.35f, 0.0f}));
     mesh.append(MeshKit::box({0.3f, 0.5f, 0.9f}, grey), at({0.0f, -0.85f, -0.5f}));
@@ -170,7 +148,7 @@ eng::Mesh breech(const BarrelLayout& layout) {
     return mesh;
 }
 
-eng::Mesh barrel(const BarrelLayout& layout) {
+eng::Mesh barrel(const GunRow& layout) {
     eng::Mesh tube = MeshKit::cylinder(layout.radius, layout.length, 8, white);
     if (layout.brake) tube.append(MeshKit::box(glm::vec3(layout.radius * 3.2f, 0.35f, layout.radius * 2.4f), darkGrey), at({0, layout.length * 0.5f - 0.2f, 0}));
     projectUvs(tube, 0.5f);
@@ -187,16 +165,15 @@ struct GunMeshes {
 const GunMeshes& gunMeshes(size_t model) {
     static const std::vector<GunMeshes> made = [] {
         std::vector<GunMeshes> out;
-        for (const BarrelLayout& layout : kGunModels) out.push_back({MeshKit::shareFlat(breech(layout)), MeshKit::shareFlat(barrel(layout))});
+        for (const GunRow& layout : kGuns) out.push_back({MeshKit::shareFlat(breech(layout)), MeshKit::shareFlat(barrel(layout))});
         return out;
     }();
     return made[model];
 }
 
 eng::GameObject* gunModel(const Looks& looks, eng::GameObject* parent, int slot) {
-    const size_t model = static_cast<size_t>(slot % 6 == slot ? slot : slot - 6);
-    const BarrelLayout& layout = kGunModels[model];
-    const GunMeshes& meshes = gunMeshes(model);
+    const GunRow& layout = gunInSlot(slot);
+    const GunMeshes& meshes = gunMeshes(static_cast<size_t>(&layout - kGuns));
     eng::GameObject* gun = child(("Gun" + std::to_string(slot)).c_str(), parent);
     looks.dress(gun, meshes.breech, looks.gun);
     for (int b = 0; b < layout.count; ++b) {
@@ -263,7 +240,7 @@ GameManager* buildShip(const Looks& looks) {
 
     eng::GameObject* ship = eng::GameObject::create("PlayerShip");
     ship->transform().setEulerAngles({0.0f, tuning::kShipYawDegrees, 0.0f});
-    GameManager* game = GameManager::AddTo(*ship);
+    GameManager* game = tuning::addGameManager(*ship);
 
     eng::GameObject* model = child("ShipModel", ship, {0.0f, -kKeelDepth, 0.0f});
     looks.dress(model, hullMesh, looks.paint);
@@ -277,7 +254,7 @@ GameManager* buildShip(const Looks& looks) {
     eng::GameObject* pitch = child("VerticalRotator", yaw, tuning::kTurretPitchOffset);
     game->horizontalRotator = yaw;
     game->verticalRotator = pitch;
-    for (int slot = 0; slot < tuning::kGunSlots; ++slot) game->goGuns.emplace_back(gunModel(looks, pitch, slot));
+    for (int slot = 0; slot < kGunSlots; ++slot) game->goGuns.emplace_back(gunModel(looks, pitch, slot));
     game->mtrGun = looks.gun;
 
     eng::GameObject* left = child("VerticalWheel", base, tuning::kLeftWheel, {0.0f, 0.0f, 90.0f});

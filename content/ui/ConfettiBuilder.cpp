@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "content/kit/Palette.h"
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/UiKit.h"
 #include "platform/canvas/UIImage.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,7 @@ UIConfetti* confetti(eng::GameObject* parent, float radius) {
     const glm::vec4 colours[] = {P::yellow, P::pink, P::sky, P::lime, P::orange, P::purple};
     eng::GameObject* burst = node("Confetti", parent, {anchor::centre, {0.0f, 0.0f}, {10.0f, 10.0f}});
     UIConfetti* effect = burst->addComponent<UIConfetti>();
+    effect->tuning = kConfettiRow;
     effect->radius = radius;
     for (int i = 0; i < kPieces; ++i) {
         const glm::vec2 size = i % 3 == 0 ? glm::vec2(18.0f, 18.0f) : glm::vec2(26.0f, 12.0f);

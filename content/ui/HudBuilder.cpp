@@ -4,6 +4,7 @@
 
 #include "content/kit/Palette.h"
 #include "content/kit/SpriteKit.h"
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/UiKit.h"
 #include "game/enemies/BossHealthbar.h"
 #include "game/enemies/TargetHealth.h"
@@ -169,7 +170,9 @@ void buildCounters(UIManager& ui, eng::GameObject& root) {
     ui.goKeys = keys;
 
     eng::Text* count = pill("Coins", &root, {anchor::topRight, {-150.0f, -86.0f}, {230.0f, 84.0f}}, kit.coin, P::white);
-    count->gameObject().addComponent<UICoin>()->label = count;
+    UICoin* coins = count->gameObject().addComponent<UICoin>();
+    coins->tuning = kCoinRow;
+    coins->label = count;
 }
 
 }  // namespace content::ui

@@ -1,3 +1,4 @@
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/UiBuilder.h"
 
 #include "content/battle/BattleTemplates.h"
@@ -34,6 +35,7 @@ UIManager* buildUi() {
     setClickSource(root->addComponent<eng::AudioSource>());
 
     UIManager* ui = root->addComponent<UIManager>();
+    ui->tuning = kManagerRow;
     // The hit and kill markers come with the battle's equipment; the part marker is the battle's too.
     ui->aimTargetUI = battle::partMarker();
     ui->targetUI = targetIconTemplate();

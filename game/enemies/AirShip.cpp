@@ -10,18 +10,6 @@
 #include "platform/render/Animator.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-constexpr float kSwingRate = 3.0f;          // share of the remaining turn a turret makes per second
-constexpr float kOnTargetDegrees = 20.0f;
-constexpr float kPhaseSeconds = 5.0f;       // firing time once a turret is on target
-constexpr float kCeaseSeconds = 2.0f;       // guns silent before the phase closes
-constexpr float kOpeningSeconds = 2.0f;     // after the game starts, before the first phase
-constexpr float kPauseSeconds = 2.0f;       // each half of the pause between phases
-constexpr float kRestSeconds = 1.0f;        // turrets swing back to rest in the pause
-
-}  // namespace
-
 void AirShip::SideStart() {
     for (AirshipGun& gun : airshipGuns) {
         if (gun.gunPoint) gun.defaultRot = gun.gunPoint->transform().localEulerAngles();
@@ -55,7 +43,7 @@ eng::Routine AirShip::planeBehaviour() {
     co_await eng::waitUntil([this] { return fire; });
     for (;;) {
         bool targetcomplete = false;
-        float targettimer = kPhaseSeconds;
+        float targettimer = tuning.phaseSeconds;
         // Once any turret has been on target, the count runs to its end whatever they do after.
         while (targettimer >= 0.0f) {
             const float frame = eng::Time::deltaTime();
@@ -64,7 +52,7 @@ eng::Routine AirShip::planeBehaviour() {
             if (targettimer >= 0.0f) co_await eng::nextFrame();
         }
         holdFire();
-        co_await eng::waitSeconds(kCeaseSeconds);
+        co_await eng::waitSeconds(tuning.ceaseSeconds);
         fire = false;
         restTurrets();
         co_await eng::waitUntil([this] { return fire; });
@@ -73,16 +61,16 @@ eng::Routine AirShip::planeBehaviour() {
 
 eng::Routine AirShip::enemyAttack() {
     co_await waitForGame();
-    co_await eng::waitSeconds(kOpeningSeconds);
+    co_await eng::waitSeconds(tuning.openingSeconds);
     for (;;) {
         fire = true;
         do {
             co_await eng::waitSeconds(1.0f / fireRate);
             fireTurrets();
         } while (fire);
-        co_await eng::waitSeconds(kPauseSeconds);
+        co_await eng::waitSeconds(tuning.pauseSeconds);
         eng::Log::info("rotate complate");
-        co_await eng::waitSeconds(kPauseSeconds);
+        co_await eng::waitSeconds(tuning.pauseSeconds);
     }
 }
 
@@ -96,8 +84,8 @@ bool AirShip::swingTurrets(float deltaSeconds) {
         eng::Transform& point = gun.gunPoint->transform();
         const glm::quat target = eng::Rotation::lookRotation(ship - point.position());
         gun.canShot = true;
-        point.setRotation(eng::Rotation::slerp(point.rotation(), target, deltaSeconds * kSwingRate));
-        if (eng::Rotation::angle(point.rotation(), target) < kOnTargetDegrees) onTarget = true;
+        point.setRotation(eng::Rotation::slerp(point.rotation(), target, deltaSeconds * tuning.swingRate));
+        if (eng::Rotation::angle(point.rotation(), target) < tuning.onTargetDegrees) onTarget = true;
     }
     return onTarget;
 }
@@ -108,7 +96,7 @@ void AirShip::holdFire() {
 
 void AirShip::restTurrets() {
     for (AirshipGun& gun : airshipGuns) {
-        if (gun.gunPoint) eng::Tweens::localRotate(gun.gunPoint->transform(), gun.defaultRot, kRestSeconds);
+        if (gun.gunPoint) eng::Tweens::localRotate(gun.gunPoint->transform(), gun.defaultRot, tuning.restSeconds);
     }
 }
 

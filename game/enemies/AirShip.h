@@ -13,8 +13,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+// The pace of the airship's firing phases, in seconds unless said; one row from content.
+struct AirShipTuning {
+    float swingRate = 0.0f;        // share of the remaining turn a turret makes per second
+    float onTargetDegrees = 0.0f;  // a turret this close to the ship counts as on target
+    float phaseSeconds = 0.0f;     // firing time once a turret is on target
+    float ceaseSeconds = 0.0f;     // guns silent before the phase closes
+    float openingSeconds = 0.0f;   // after the game starts, before the first phase
+    float pauseSeconds = 0.0f;     // each half of the pause between phases
+    float restSeconds = 0.0f;      // turrets swing back to rest in the pause
+};
+
 class AirShip : public EnemyPlane {
 public:
+    AirShipTuning tuning;
     // A turret: the gun point swings toward the ship during a phase and fires while it may.
     struct AirshipGun : EnemyPlane::Guns {
         glm::vec3 defaultRot{0.0f};   // the gun point's rest local angles, recorded before the first frame

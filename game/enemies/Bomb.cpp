@@ -7,13 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/RigidBody.h"
 
-namespace {
-
-constexpr float kReleaseSpeed = 5.0f;
-constexpr float kShakeDegrees = 10.0f;
-
-}  // namespace
-
 void Bomb::Deploy() {
     transform().setParent(nullptr);
     if (rigidbody) {
@@ -21,7 +14,7 @@ void Bomb::Deploy() {
         if (GameManager::instance && GameManager::instance->bombingPoint) {
             const glm::vec3 target = GameManager::instance->bombingPoint->transform().position();
             const glm::vec3 away = transform().position() - target;
-            if (glm::dot(away, away) > 0.0f) rigidbody->setVelocity(glm::normalize(away) * -kReleaseSpeed);
+            if (glm::dot(away, away) > 0.0f) rigidbody->setVelocity(glm::normalize(away) * -tuning.releaseSpeed);
         }
     }
     deployed = true;
@@ -32,7 +25,7 @@ void Bomb::onCollisionEnter(const eng::Collision& collision) {
     // has struck is gone, whichever other piece of the ship it touched in the same step.
     if (!deployed || gameObject().destroyPending()) return;
     if (!collision.gameObject || !collision.gameObject->compareTag("Ship")) return;
-    ShipStrike::hit(kShakeDegrees, explosionDamage);
+    ShipStrike::hit(tuning.shake, explosionDamage);
     if (explosion) {
         const glm::vec3 at = collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
         explosion.instantiate(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -5,6 +5,7 @@
 // Anything else it lands on keeps it: the bomb stays where it falls. The level's end is GameManager's.
 #pragma once
 
+#include "game/enemies/ShipStrike.h"
 #include "platform/core/Collision.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -14,8 +15,15 @@ namespace eng {
 class RigidBody;
 }
 
+// A bomb's drop and strike; one row from content.
+struct BombTuning {
+    float releaseSpeed = 0.0f;  // it leaves the plane this fast, away from where it hung
+    ShipShake shake;            // the ship's jolt when it strikes
+};
+
 class Bomb : public eng::Component {
 public:
+    BombTuning tuning;
     eng::Ref<eng::RigidBody> rigidbody;
     eng::Template explosion;            // the blast, made where the bomb strikes the ship
     bool deployed = false;

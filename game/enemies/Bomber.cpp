@@ -3,14 +3,6 @@
 #include "game/enemies/Bomb.h"
 #include "game/enemies/FlightPaths.h"
 
-namespace {
-
-constexpr float kRunBeyond = 100.0f;    // how far past the ship the pass ends
-constexpr float kReleaseRange = 10.0f;  // the first bomb goes this close over the ship, measured flat
-constexpr float kReleaseGap = 0.1f;     // seconds between one bomb and the next
-
-}  // namespace
-
 eng::Routine Bomber::planeBehaviour() {
     co_await waitForGame();
     transform().lookAt(entryPoint);
@@ -21,7 +13,7 @@ eng::Routine Bomber::planeBehaviour() {
     co_await eng::waitUntil([this] { return overBombingPoint() || FlightPaths::levelLost(); });
     if (FlightPaths::levelLost()) {
         run.kill();
-        FlightPaths::escapeClimb(*this, speed, [this] { scaleOut(); });
+        FlightPaths::escapeClimb(*this, tuning.escape, speed, [this] { scaleOut(); });
         co_return;
     }
     co_await releaseBombs();
@@ -32,13 +24,13 @@ eng::Routine Bomber::planeBehaviour() {
 
 std::vector<glm::vec3> Bomber::runWaypoints() const {
     const glm::vec3 b = FlightPaths::bombingPoint();
-    const glm::vec3 beyond = b + glm::normalize(entryPoint - b) * -kRunBeyond;
+    const glm::vec3 beyond = b + glm::normalize(entryPoint - b) * -tuning.runBeyond;
     return {{b.x, entryPoint.y, b.z}, {beyond.x, entryPoint.y, beyond.z}};
 }
 
 bool Bomber::overBombingPoint() const {
     const glm::vec3 offset = transform().position() - FlightPaths::bombingPoint();
-    return glm::length(glm::vec2(offset.x, offset.z)) < kReleaseRange;
+    return glm::length(glm::vec2(offset.x, offset.z)) < tuning.releaseRange;
 }
 
 eng::Routine Bomber::releaseBombs() {
@@ -49,7 +41,7 @@ eng::Routine Bomber::releaseBombs() {
     if (load.empty()) co_return;
     completed = true;
     for (const eng::Ref<Bomb>& next : load) {
-        co_await eng::waitSeconds(kReleaseGap);
+        co_await eng::waitSeconds(tuning.releaseGap);
         if (next && !next->deployed) next->Deploy();
     }
 }

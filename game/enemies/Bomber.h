@@ -9,9 +9,19 @@
 #include <glm/glm.hpp>
 
 #include "game/enemies/EnemyPlane.h"
+#include "game/enemies/FlightPaths.h"
+
+// How a bomber flies its pass; one row from content.
+struct BomberTuning {
+    float runBeyond = 0.0f;     // how far past the ship the pass ends
+    float releaseRange = 0.0f;  // the first bomb goes this close over the ship, measured flat
+    float releaseGap = 0.0f;    // seconds between one bomb and the next
+    EscapeClimb escape;         // at its own speed
+};
 
 class Bomber : public EnemyPlane {
 public:
+    BomberTuning tuning;
     // The level pass from where the approach left it: over the ship and 100 beyond, at entry height.
     std::vector<glm::vec3> runWaypoints() const;
 

@@ -13,17 +13,6 @@
 
 namespace {
 
-// How far from a point the sea's surface is looked for, to stand on it or to sail to it.
-constexpr float kSnapDistance = 100.0f;
-// The boat fires from this close to the ship.
-constexpr float kFiringDistance = 50.0f;
-constexpr int kPathResolution = 10;
-constexpr float kLookAhead = 1.0f;
-// On the straight run it turns this share of the way to face the ship at every step.
-constexpr float kTurnShare = 0.2f;
-// Its shots aim this far below the ship's position, at its hull.
-constexpr float kAimBelow = 3.0f;
-
 glm::vec3 shipPosition() {
     GameManager* game = GameManager::instance.get();
     return game && game->shipObject ? game->shipObject->transform().position() : glm::vec3(0.0f);
@@ -44,8 +33,8 @@ void EnemyBoat::SideStart() {
     here.y = shipPosition().y;
     transform().setPosition(here);
     entryPoint.y = here.y;
-    if (const auto onWater = eng::NavMesh::samplePosition(here, kSnapDistance)) transform().setPosition(*onWater);
-    if (const auto onWater = eng::NavMesh::samplePosition(entryPoint, kSnapDistance)) entryPoint = *onWater;
+    if (const auto onWater = eng::NavMesh::samplePosition(here, tuning.snapDistance)) transform().setPosition(*onWater);
+    if (const auto onWater = eng::NavMesh::samplePosition(entryPoint, tuning.snapDistance)) entryPoint = *onWater;
 }
 
 eng::Routine EnemyBoat::planeBehaviour() {
@@ -64,12 +53,12 @@ eng::Routine EnemyBoat::planeBehaviour() {
     std::vector<glm::vec3> legs = waypoints;
     const float seconds = pathDistance(legs) / speed;
     const eng::Tween sailing =
-        eng::Tweens::path(transform(), waypoints, seconds, eng::PathType::Linear, kPathResolution).setLookAhead(kLookAhead);
+        eng::Tweens::path(transform(), waypoints, seconds, eng::PathType::Linear, tuning.pathResolution).setLookAhead(tuning.lookAhead);
     co_await eng::waitUntil([sailing] { return !sailing.isPlaying(); });
     passedEntry = true;
 
     const glm::vec3 ship = shipPosition();
-    const auto nearShip = eng::NavMesh::samplePosition(ship, kSnapDistance);
+    const auto nearShip = eng::NavMesh::samplePosition(ship, tuning.snapDistance);
     if (nearShip && agent && agent->isOnNavMesh()) {
         agent->setEnabled(true);
         eng::Log::info("ship hit");
@@ -78,7 +67,7 @@ eng::Routine EnemyBoat::planeBehaviour() {
         straightApproach();
     }
 
-    co_await eng::waitUntil([this] { return glm::distance(transform().position(), shipPosition()) < kFiringDistance; });
+    co_await eng::waitUntil([this] { return glm::distance(transform().position(), shipPosition()) < tuning.firingDistance; });
     arrived = true;
     eng::Log::info("Destination arrived");
     for (;;) {
@@ -96,13 +85,13 @@ void EnemyBoat::straightApproach() {
     if (agent) agent->setEnabled(false);
     const glm::vec3 here = transform().position();
     const glm::vec3 ship = shipPosition();
-    const glm::vec3 target = FlightPaths::shortOf(here, {ship.x, here.y, ship.z}, kFiringDistance);
+    const glm::vec3 target = FlightPaths::shortOf(here, {ship.x, here.y, ship.z}, tuning.firingDistance);
     const float seconds = glm::distance(here, target) / speed;
     eng::Tweens::move(transform(), target, seconds)
         .setEase(eng::Ease::Linear)
         .onUpdate([this] {
             eng::Transform& self = transform();
-            self.setRotation(eng::Rotation::slerp(self.rotation(), facingShipFrom(self.position()), kTurnShare));
+            self.setRotation(eng::Rotation::slerp(self.rotation(), facingShipFrom(self.position()), tuning.turnShare));
             if (agent && !agent->enabled() && agent->isOnNavMesh()) agent->setEnabled(true);
         })
         .onComplete([this] { arrived = true; });
@@ -122,7 +111,7 @@ void EnemyBoat::fireVolley() {
     const Bullet* settings = bulletPrefab.prototypeComponent<Bullet>();
     if (!settings) return;
     // One heading for the whole volley: every round flies parallel, each from its own gun point.
-    const glm::vec3 aim = shipPosition() - glm::vec3(0.0f, kAimBelow, 0.0f);
+    const glm::vec3 aim = shipPosition() - glm::vec3(0.0f, tuning.aimBelow, 0.0f);
     const glm::quat toward = eng::Rotation::lookRotation(aim - transform().position());
     for (const Guns& gun : guns) {
         if (gun.gunPoint) Bullet::fire(*settings, gun.gunPoint->transform().position(), toward);

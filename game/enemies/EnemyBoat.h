@@ -12,8 +12,19 @@ namespace eng {
 class NavMeshAgent;
 }
 
+// How a boat sails in and where it fires from; one row from content.
+struct EnemyBoatTuning {
+    float snapDistance = 0.0f;    // how far from a point the sea's surface is looked for, to stand on it or sail to it
+    float firingDistance = 0.0f;  // it fires from this close to the ship
+    int pathResolution = 0;       // the smoothing of its course, as the path tween takes it
+    float lookAhead = 0.0f;
+    float turnShare = 0.0f;       // on the straight run it turns this share of the way to face the ship every step
+    float aimBelow = 0.0f;        // its shots aim this far below the ship's position, at its hull
+};
+
 class EnemyBoat : public EnemyPlane {
 public:
+    EnemyBoatTuning tuning;
     eng::Ref<eng::NavMeshAgent> agent;  // steers the final approach when it can
     bool arrived = false;               // at its firing position: it fires only once this is set
 

@@ -17,20 +17,7 @@
 
 namespace {
 
-// The arc in front of the ship, in whole degrees: 105 included, 250 not.
-constexpr int kArcFrom = 105;
-constexpr int kArcTo = 250;
 constexpr float kDegreesToRadians = 0.017453292f;
-// A spot is taken when another tower's part stands within this capsule over it.
-constexpr float kSpotHeight = 10.0f;
-constexpr float kSpotRadius = 5.0f;
-// The ground of a dead tower: it goes down this far while it shakes, then shrinks to nothing.
-constexpr float kSinkDepth = 10.0f;
-constexpr float kSinkSeconds = 2.0f;
-constexpr float kShrinkSeconds = 1.0f;
-constexpr float kShakeDegrees = 10.0f;
-constexpr int kShakeVibrato = 100;
-constexpr float kShakeRandomness = 90.0f;
 
 glm::vec3 shipPosition() {
     GameManager* game = GameManager::instance.get();
@@ -44,7 +31,7 @@ void EnemyTower::SideStart() { startRoutine(Place()); }
 eng::Routine EnemyTower::Place() {
     for (;;) {
         eng::Log::info("seraching");
-        const int degrees = eng::Random::global().range(kArcFrom, kArcTo);
+        const int degrees = eng::Random::global().range(tuning.arcFrom, tuning.arcTo);
         const float radians = static_cast<float>(degrees) * kDegreesToRadians;
         const glm::vec3 spot = shipPosition() + glm::vec3(std::cos(radians), 0.0f, std::sin(radians)) * distanceFromPlayer;
         entryPoint = spot;
@@ -63,7 +50,7 @@ bool EnemyTower::spotTaken(const glm::vec3& spot) const {
     // A tower placed earlier in this frame has moved its parts since the last physics step.
     eng::Physics::syncTransforms();
     const std::uint32_t layer = 1u << static_cast<std::uint32_t>(gameObject().layer());
-    for (eng::Collider* collider : eng::Physics::overlapCapsule(spot, spot + glm::vec3(0.0f, kSpotHeight, 0.0f), kSpotRadius, layer)) {
+    for (eng::Collider* collider : eng::Physics::overlapCapsule(spot, spot + glm::vec3(0.0f, tuning.spotHeight, 0.0f), tuning.spotRadius, layer)) {
         const HitPart* part = collider->gameObject().getComponent<HitPart>();
         if (!part || !part->connected || part->connected.get() == this) continue;
         if (EnemyKind::same(*part->connected, *this)) return true;
@@ -122,8 +109,9 @@ void EnemyTower::onDisable() {
     if (!isDead || !ground) return;
     eng::Transform& patch = ground->transform();
     const eng::Ref<eng::GameObject> sinking = ground;
-    eng::Tweens::moveY(patch, patch.position().y - kSinkDepth, kSinkSeconds).onComplete([sinking] {
-        if (sinking) eng::Tweens::scale(sinking->transform(), 0.0f, kShrinkSeconds);
+    const float shrinkSeconds = tuning.shrinkSeconds;
+    eng::Tweens::moveY(patch, patch.position().y - tuning.sinkDepth, tuning.sinkSeconds).onComplete([sinking, shrinkSeconds] {
+        if (sinking) eng::Tweens::scale(sinking->transform(), 0.0f, shrinkSeconds);
     });
-    eng::Tweens::shakeRotation(patch, kSinkSeconds, kShakeDegrees, kShakeVibrato, kShakeRandomness, true);
+    eng::Tweens::shakeRotation(patch, tuning.sinkSeconds, tuning.shakeDegrees, tuning.shakeVibrato, tuning.shakeRandomness, true);
 }

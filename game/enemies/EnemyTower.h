@@ -8,8 +8,23 @@
 
 #include "game/enemies/EnemyPlane.h"
 
+// Where a tower may stand and how its ground goes down; one row from content.
+struct EnemyTowerTuning {
+    int arcFrom = 0;             // the arc in front of the ship, in whole degrees: from included,
+    int arcTo = 0;               // to not
+    float spotHeight = 0.0f;     // a spot is taken when another tower's part stands within this capsule over it
+    float spotRadius = 0.0f;
+    float sinkDepth = 0.0f;      // the ground of a dead tower goes down this far while it shakes,
+    float sinkSeconds = 0.0f;
+    float shrinkSeconds = 0.0f;  // then shrinks to nothing
+    float shakeDegrees = 0.0f;
+    int shakeVibrato = 0;
+    float shakeRandomness = 0.0f;
+};
+
 class EnemyTower : public EnemyPlane {
 public:
+    EnemyTowerTuning tuning;
     float distanceFromPlayer = 0.0f;   // radius of the arc around the ship it stands on
     eng::Ref<eng::GameObject> ground;  // a child until placement, then left where it stands
     float attackTime = 0.0f;           // a spell's length, as frame times taken off once per shot

@@ -18,8 +18,19 @@ namespace eng {
 class RigidBody;
 }
 
+// A barrel's blast; one row from content.
+struct ExplosiveBarrelTuning {
+    float fieldHeight = 0.0f;  // what the blast reaches: the bodies in this capsule over the barrel when it was enabled
+    float fieldRadius = 0.0f;
+    float fuseSeconds = 0.0f;
+    float push = 0.0f;         // the push fades to nothing at its radius;
+    float pushRadius = 0.0f;
+    float damage = 0.0f;       // the damage reaches every listed part wherever it is
+};
+
 class ExplosiveBarrel : public eng::Component {
 public:
+    ExplosiveBarrelTuning tuning;
     eng::Ref<HitPart> hitPart;                    // the barrel's shootable part
     eng::Ref<eng::GameObject> exploded;           // its wreck, hidden until the blast
     std::vector<eng::Ref<eng::RigidBody>> inField;

@@ -9,15 +9,6 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-constexpr float kEscapeAhead = 50.0f;
-constexpr float kEscapeClimb = 25.0f;
-constexpr float kLookAhead = 0.1f;
-constexpr int kPathResolution = 10;
-
-}  // namespace
-
 glm::vec3 FlightPaths::bombingPoint() {
     GameManager* game = GameManager::instance.get();
     return game && game->bombingPoint ? game->bombingPoint->transform().position() : glm::vec3(0.0f);
@@ -32,16 +23,17 @@ glm::vec3 FlightPaths::shortOf(const glm::vec3& from, const glm::vec3& target, f
     return eng::MathUtil::lerp(from, target, t);
 }
 
-eng::Tween FlightPaths::escapeClimb(EnemyPlane& plane, float unitsPerSecond, std::function<void()> arrived) {
+eng::Tween FlightPaths::escapeClimb(EnemyPlane& plane, const EscapeClimb& escape, float unitsPerSecond,
+                                    std::function<void()> arrived) {
     eng::Transform& self = plane.transform();
     const glm::vec3 from = self.position();
-    const glm::vec3 ahead = from + self.forward() * kEscapeAhead;
-    std::vector<glm::vec3> climb{from, {ahead.x, from.y + kEscapeClimb, ahead.z}};
+    const glm::vec3 ahead = from + self.forward() * escape.ahead;
+    std::vector<glm::vec3> climb{from, {ahead.x, from.y + escape.climb, ahead.z}};
     const float seconds = plane.pathDistance(climb) / unitsPerSecond;
     // The list now starts where the plane stands, twice over; the tween starts there on its own.
     const glm::vec3 top = climb.back();
     return eng::Tweens::path(self, std::span<const glm::vec3>(&top, 1), seconds, eng::PathType::CatmullRom,
-                             kPathResolution)
-        .setLookAhead(kLookAhead)
+                             escape.pathResolution)
+        .setLookAhead(escape.lookAhead)
         .onComplete(std::move(arrived));
 }

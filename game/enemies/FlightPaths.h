@@ -12,6 +12,14 @@
 
 class EnemyPlane;
 
+// The climb away when the level is lost mid-run; part of each flying kind's row from content.
+struct EscapeClimb {
+    float ahead = 0.0f;  // it flies on this far
+    float climb = 0.0f;  // and up this much
+    float lookAhead = 0.0f;
+    int pathResolution = 0;
+};
+
 class FlightPaths {
 public:
     // B, the point on the ship every run is built around and every gun aims at (origin without a level).
@@ -23,7 +31,8 @@ public:
     // `from` itself when it is already that close.
     static glm::vec3 shortOf(const glm::vec3& from, const glm::vec3& target, float distance);
 
-    // The climb away when the level is lost mid-run: 50 ahead and 25 up, at `unitsPerSecond`, eased
-    // the default way; `arrived` runs at its end.
-    static eng::Tween escapeClimb(EnemyPlane& plane, float unitsPerSecond, std::function<void()> arrived);
+    // The climb away when the level is lost mid-run, at `unitsPerSecond`, eased the default way;
+    // `arrived` runs at its end.
+    static eng::Tween escapeClimb(EnemyPlane& plane, const EscapeClimb& escape, float unitsPerSecond,
+                                  std::function<void()> arrived);
 };

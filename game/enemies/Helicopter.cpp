@@ -7,19 +7,8 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-constexpr float kAimBelow = 5.0f;        // the guns aim this far below the bombing point, at the deck
-constexpr float kHoverShort = 60.0f;     // it hovers this far from the ship
-constexpr float kHoverHeight = 10.0f;    // and this high above the bombing point
-constexpr float kDriftRadius = 10.0f;    // each move goes somewhere within this of the hover point
-constexpr float kDriftSlowdown = 5.0f;   // drifting goes at a fifth of its flying speed
-constexpr float kFiringWindow = 3.0f;    // seconds it holds still between moves
-
-}  // namespace
-
 void Helicopter::SideUpdate() {
-    const glm::vec3 aim = FlightPaths::bombingPoint() - glm::vec3(0.0f, kAimBelow, 0.0f);
+    const glm::vec3 aim = FlightPaths::bombingPoint() - glm::vec3(0.0f, tuning.aimBelow, 0.0f);
     for (const Guns& gun : guns) {
         if (gun.gunPoint) gun.gunPoint->transform().lookAt(aim);
     }
@@ -46,19 +35,19 @@ eng::Routine Helicopter::planeBehaviour() {
 
     for (;;) {
         moving = true;
-        const glm::vec3 spot = hover + eng::Random::global().insideUnitSphere() * kDriftRadius;
-        const float seconds = glm::distance(transform().position(), spot) / (speed / kDriftSlowdown);
+        const glm::vec3 spot = hover + eng::Random::global().insideUnitSphere() * tuning.driftRadius;
+        const float seconds = glm::distance(transform().position(), spot) / (speed / tuning.driftSlowdown);
         tween = eng::Tweens::move(transform(), spot, seconds).onUpdate([this] {
             transform().lookAt(FlightPaths::bombingPoint());
         });
         co_await tween.waitForCompletion();
         moving = false;
-        co_await eng::waitSeconds(kFiringWindow);
+        co_await eng::waitSeconds(tuning.firingWindow);
     }
 }
 
 glm::vec3 Helicopter::descentPoint() const {
     const glm::vec3 b = FlightPaths::bombingPoint();
-    const glm::vec3 point = FlightPaths::shortOf(transform().position(), b, kHoverShort);
-    return {point.x, b.y + kHoverHeight, point.z};
+    const glm::vec3 point = FlightPaths::shortOf(transform().position(), b, tuning.hoverShort);
+    return {point.x, b.y + tuning.hoverHeight, point.z};
 }

@@ -9,9 +9,20 @@
 
 #include "game/enemies/EnemyPlane.h"
 
+// Where a helicopter hovers and how it drifts; one row from content.
+struct HelicopterTuning {
+    float aimBelow = 0.0f;       // the guns aim this far below the bombing point, at the deck
+    float hoverShort = 0.0f;     // it hovers this far from the ship
+    float hoverHeight = 0.0f;    // and this high above the bombing point
+    float driftRadius = 0.0f;    // each move goes somewhere within this of the hover point
+    float driftSlowdown = 0.0f;  // drifting goes at its flying speed divided by this
+    float firingWindow = 0.0f;   // seconds it holds still between moves
+};
+
 class Helicopter : public EnemyPlane {
 public:
     bool moving = false;   // flying somewhere; it fires only while this is false
+    HelicopterTuning tuning;
 
 protected:
     void SideUpdate() override;
@@ -19,6 +30,6 @@ protected:
     eng::Routine planeBehaviour() override;
 
 private:
-    // Where it hovers: 60 short of the ship from where it stands, 10 above the bombing point.
+    // Where it hovers: short of the ship from where it stands, above the bombing point.
     glm::vec3 descentPoint() const;
 };

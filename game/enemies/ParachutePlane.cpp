@@ -8,17 +8,6 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-// The flight runs this far to each side of its centre.
-constexpr float kHalfFlight = 100.0f;
-constexpr float kShrinkSeconds = 2.0f;
-// A parachuter leaves the plane up to this many whole units below or above it: -10 to 9.
-constexpr int kJumpSpreadFrom = -10;
-constexpr int kJumpSpreadTo = 10;
-
-}  // namespace
-
 void ParachutePlane::start() {
     GameManager* game = GameManager::instance.get();
     const eng::Transform* ship = game && game->shipObject ? &game->shipObject->transform() : nullptr;
@@ -29,8 +18,8 @@ void ParachutePlane::start() {
     glm::vec3 centre = shipAt + ahead * distanceFromShip;
     centre.y = altidude;
     centerPoint = centre;
-    startPoint = centre + side * kHalfFlight;
-    endPoint = centre - side * kHalfFlight;
+    startPoint = centre + side * tuning.halfFlight;
+    endPoint = centre - side * tuning.halfFlight;
     transform().setPosition(startPoint);
     transform().lookAt(endPoint);
 
@@ -50,7 +39,7 @@ eng::Routine ParachutePlane::PlaneMovement() {
         .onUpdate([this] { dropNext(); })
         .onComplete([this] {
             flown = true;
-            eng::Tweens::scale(transform(), 0.0f, kShrinkSeconds).onComplete([this] { gameObject().setActive(false); });
+            eng::Tweens::scale(transform(), 0.0f, tuning.shrinkSeconds).onComplete([this] { gameObject().setActive(false); });
         });
 }
 
@@ -60,7 +49,7 @@ void ParachutePlane::dropNext() {
         ExtensionMethods::Remap(z, centerPoint.z + dropDistance, centerPoint.z - dropDistance, 0.0f, 1.0f));
     for (const eng::Ref<Parachuter>& parachuter : parachuters) {
         if (!parachuter || parachuter->deployed || !(parachuter->jumpPos < progress)) continue;
-        const int below = eng::Random::global().range(kJumpSpreadFrom, kJumpSpreadTo);
+        const int below = eng::Random::global().range(tuning.jumpSpreadFrom, tuning.jumpSpreadTo);
         parachuter->transform().setPosition(transform().position() + glm::vec3(0.0f, static_cast<float>(below), 0.0f));
         parachuter->deployed = true;
         return;

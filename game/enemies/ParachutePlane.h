@@ -17,8 +17,17 @@
 
 class Parachuter;
 
+// The transport plane's flight and drop; one row from content.
+struct ParachutePlaneTuning {
+    float halfFlight = 0.0f;     // the flight runs this far to each side of its centre
+    float shrinkSeconds = 0.0f;  // it shrinks away at the end of its flight
+    int jumpSpreadFrom = 0;      // a parachuter leaves the plane this many whole units below or above it:
+    int jumpSpreadTo = 0;        // from included, to not
+};
+
 class ParachutePlane : public eng::Component {
 public:
+    ParachutePlaneTuning tuning;
     std::vector<eng::Ref<Parachuter>> parachuters;
     float distanceFromShip = 0.0f;   // the flight line's centre, this far ahead of the ship
     float altidude = 50.0f;          // world height of the flight

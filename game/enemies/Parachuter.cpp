@@ -16,15 +16,6 @@
 
 namespace {
 
-// Out of the plane he drops a unit a frame, slowing within a second to his own speed.
-constexpr float kOpeningDropSpeed = 1.0f;
-constexpr float kOpeningSeconds = 1.0f;
-// Bursts: the rest between two of them, and the burst's length once it starts.
-constexpr float kRestSeconds = 2.0f;
-constexpr float kBurstSeconds = 1.0f;
-// His shots aim this far below the ship's position, at its deck.
-constexpr float kAimBelow = 3.0f;
-
 GameManager* game() { return GameManager::instance.get(); }
 
 glm::vec3 shipPosition() {
@@ -57,9 +48,9 @@ eng::Routine Parachuter::planeBehaviour() {
     transform().setRotation(eng::Rotation::lookRotation(look));
 
     const float settle = eng::Random::global().range(dropspeed, dropspeed * 2.0f);
-    dropspeed = kOpeningDropSpeed;
+    dropspeed = tuning.openingDropSpeed;
     eng::Tweens::to(&gameObject(), [this] { return dropspeed; }, [this](float value) { dropspeed = value; }, settle,
-                    kOpeningSeconds);
+                    tuning.openingSeconds);
     for (;;) {
         // A fixed fall per frame, as the parachute's drift reads the same at any frame time.
         transform().translate({0.0f, -dropspeed, 0.0f}, eng::Space::World);
@@ -76,7 +67,7 @@ eng::Routine Parachuter::enemyAttack() {
             fireVolley();
             co_await eng::waitSeconds(1.0f / fireRate);
         } else {
-            co_await eng::waitSeconds(kRestSeconds);
+            co_await eng::waitSeconds(tuning.restSeconds);
             canfire = true;
         }
         co_await eng::nextFrame();
@@ -89,7 +80,7 @@ void Parachuter::SideUpdate() {
         timer -= eng::Time::deltaTime();
         if (timer <= 0.0f) {
             canfire = false;
-            timer = kBurstSeconds;
+            timer = tuning.burstSeconds;
         }
     }
 }
@@ -136,7 +127,7 @@ void Parachuter::jumpOut() {
 void Parachuter::fireVolley() {
     const Bullet* settings = bulletPrefab.prototypeComponent<Bullet>();
     if (!settings) return;
-    const glm::vec3 aim = shipPosition() - glm::vec3(0.0f, kAimBelow, 0.0f);
+    const glm::vec3 aim = shipPosition() - glm::vec3(0.0f, tuning.aimBelow, 0.0f);
     const glm::quat toward = eng::Rotation::lookRotation(aim - transform().position());
     for (const Guns& gun : guns) {
         if (gun.gunPoint) Bullet::fire(*settings, gun.gunPoint->transform().position(), toward);

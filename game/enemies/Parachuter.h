@@ -13,8 +13,18 @@
 
 class ParachutePlane;
 
+// How a parachuter falls and fires; one row from content.
+struct ParachuterTuning {
+    float openingDropSpeed = 0.0f;  // out of the plane he drops this much a frame,
+    float openingSeconds = 0.0f;    // slowing within this long to his own speed
+    float restSeconds = 0.0f;       // between two bursts
+    float burstSeconds = 0.0f;      // a burst's length once it starts
+    float aimBelow = 0.0f;          // his shots aim this far below the ship's position, at its deck
+};
+
 class Parachuter : public EnemyPlane {
 public:
+    ParachuterTuning tuning;
     static inline eng::Ref<ParachutePlane> parachutePlane;  // this scene's transport plane, once made
     eng::Template parachutePlanePrefab;
     eng::Ref<eng::GameObject> targeter;  // the part of him that is turned toward the ship

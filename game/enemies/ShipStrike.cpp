@@ -4,21 +4,13 @@
 #include "game/flow/LevelEvents.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-constexpr float kShakeSeconds = 0.5f;
-constexpr int kShakeVibrato = 100;
-constexpr float kShakeRandomness = 90.0f;
-
-}  // namespace
-
-void ShipStrike::hit(float shakeDegrees, float damage) {
+void ShipStrike::hit(const ShipShake& shake, float damage) {
     LevelEvents<ShipStruck>::publish({});
     GameManager* game = GameManager::instance.get();
     if (!game) return;
     if (game->shipObject) {
-        eng::Tweens::shakeRotation(game->shipObject->transform(), kShakeSeconds, shakeDegrees, kShakeVibrato,
-                                   kShakeRandomness, true)
+        eng::Tweens::shakeRotation(game->shipObject->transform(), shake.seconds, shake.degrees, shake.vibrato,
+                                   shake.randomness, true)
             .onComplete([] {
                 GameManager* level = GameManager::instance.get();
                 if (level && level->shipObject) level->shipObject->transform().setLocalEulerAngles(level->shipDefaulRot);

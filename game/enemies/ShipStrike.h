@@ -4,8 +4,16 @@
 // The blast effect is the striker's; the defeat when health runs out is the aiming control's.
 #pragma once
 
+// How the ship jolts when struck; part of each striker's row from content.
+struct ShipShake {
+    float degrees = 0.0f;
+    float seconds = 0.0f;
+    int vibrato = 0;
+    float randomness = 0.0f;
+};
+
 class ShipStrike {
 public:
     // Several shakes may overlap; each one, as it ends, sets the ship back to its rest rotation.
-    static void hit(float shakeDegrees, float damage);
+    static void hit(const ShipShake& shake, float damage);
 };

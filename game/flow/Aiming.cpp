@@ -20,14 +20,6 @@
 
 namespace {
 
-// The victory camera rig closes this share of its distance to the ship every frame.
-constexpr float kRigFollow = 0.2f;
-// A drag has to turn the aim this far from where the finger went down to start the level.
-constexpr float kStartDegrees = 5.0f;
-constexpr float kGunSway = -0.25f;
-constexpr float kGunSettle = 4.0f;
-constexpr float kWheelTurn = 2.0f;
-
 // Turns a turret part toward the point, keeping only its turn about its own y axis.
 void follow(eng::Transform& part, const glm::vec3& target, float factor) {
     const glm::quat toward = eng::Rotation::lookRotation(target - part.position());
@@ -89,7 +81,7 @@ void Aiming::FollowShipWithVictoryRig(GameManager& game) {
     if (!game.victoryCameraPoint || !game.shipObject) return;
     eng::Transform* rig = game.victoryCameraPoint->transform().parent();
     if (!rig) return;
-    rig->setPosition(glm::mix(rig->position(), game.shipObject->transform().position(), kRigFollow));
+    rig->setPosition(glm::mix(rig->position(), game.shipObject->transform().position(), tuning.rigFollow));
 }
 
 void Aiming::ClampAim(GameManager& game) {
@@ -104,7 +96,7 @@ void Aiming::ClampAim(GameManager& game) {
 void Aiming::Drag(GameManager& game, const glm::vec2& pointer) {
     if (!game.targetRotator) return;
     eng::Transform& aim = game.targetRotator->transform();
-    if (!game.gameStarted && eng::Rotation::angle(game.startrot, aim.rotation()) > kStartDegrees) game.StartGame();
+    if (!game.gameStarted && eng::Rotation::angle(game.startrot, aim.rotation()) > tuning.startDegrees) game.StartGame();
 
     // A drag across the whole screen turns the aim by mouseSensivity degrees.
     const glm::vec2 delta = (game.lastpos - pointer) * game.mouseSensivity;
@@ -115,12 +107,12 @@ void Aiming::Drag(GameManager& game, const glm::vec2& pointer) {
     if (game.verticalWheel) {
         eng::Transform& wheel = game.verticalWheel->transform();
         const glm::vec3 wheelAngles = wheel.localEulerAngles();
-        wheel.setLocalEulerAngles({wheelAngles.x, wheelAngles.y, wheelAngles.z + kWheelTurn * delta.y});
+        wheel.setLocalEulerAngles({wheelAngles.x, wheelAngles.y, wheelAngles.z + tuning.wheelTurn * delta.y});
     }
     if (game.HorizontalWheel) {
         eng::Transform& wheel = game.HorizontalWheel->transform();
         const glm::vec3 wheelAngles = wheel.localEulerAngles();
-        wheel.setLocalEulerAngles({wheelAngles.x, wheelAngles.y, wheelAngles.z + kWheelTurn * delta.x});
+        wheel.setLocalEulerAngles({wheelAngles.x, wheelAngles.y, wheelAngles.z + tuning.wheelTurn * delta.x});
     }
     // The limits catch up at the next frame's clamp.
     aim.setLocalEulerAngles({angles.x, angles.y - delta.x, angles.z + delta.y});
@@ -137,9 +129,9 @@ void Aiming::SwayGun(GameManager& game, const glm::vec2& delta) {
         eng::Transform* holder = model->transform().parent();
         if (!gun || !holder) return;
         const glm::vec3 angles = holder->localEulerAngles();
-        holder->setLocalEulerAngles(angles + glm::vec3(kGunSway * delta.x, kGunSway * delta.y, 0.0f));
+        holder->setLocalEulerAngles(angles + glm::vec3(tuning.gunSway * delta.x, tuning.gunSway * delta.y, 0.0f));
         holder->setLocalRotation(eng::Rotation::lerp(holder->localRotation(), gun->defaultRot,
-                                                     eng::Time::fixedDeltaTime() * kGunSettle));
+                                                     eng::Time::fixedDeltaTime() * tuning.gunSettle));
         return;
     }
 }

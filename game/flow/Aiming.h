@@ -16,8 +16,18 @@
 class GameManager;
 class HitPart;
 
+// How the aim, the gun and the helm answer the drag; one row from content.
+struct AimingTuning {
+    float rigFollow = 0.0f;     // the victory camera rig closes this share of its distance to the ship a frame
+    float startDegrees = 0.0f;  // a drag has to turn the aim this far from where the finger went down to start the level
+    float gunSway = 0.0f;       // the gun leans this many degrees per unit of drag,
+    float gunSettle = 0.0f;     // and rights itself at this rate a second
+    float wheelTurn = 0.0f;     // the helm's wheel turns this many degrees per unit of drag
+};
+
 class Aiming : public eng::Component {
 public:
+    AimingTuning tuning;
     explicit Aiming(GameManager& game);
 
     // A player's bullet struck a part: the hit marker pops where the crosshair is seen.

@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr int kFrameRate = 60;
+// A scene load stands at 0.9 until it is let in.
 constexpr float kShownAt = 0.9f;
-constexpr double kHoldSeconds = 1.0;
 
 // The shortest digits that read back as the same number: "0.3", not "0.300000".
 std::string progressText(float progress) {
@@ -26,7 +25,7 @@ std::string progressText(float progress) {
 }  // namespace
 
 void GameLoad::start() {
-    eng::Time::setTargetFrameRate(kFrameRate);
+    eng::Time::setTargetFrameRate(targetFrameRate);
     startRoutine(loadGame());
 }
 
@@ -46,10 +45,10 @@ eng::Routine GameLoad::loadGame() {
                                 [bar](float fill) {
                                     if (bar) bar->fillAmount = fill;
                                 },
-                                1.0f, static_cast<float>(kHoldSeconds))
+                                1.0f, holdSeconds)
                     .setEase(eng::Ease::Linear);
             }
-            co_await eng::waitSeconds(kHoldSeconds);
+            co_await eng::waitSeconds(holdSeconds);
             load->allowSceneActivation = true;
             co_return;
         }

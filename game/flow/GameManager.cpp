@@ -24,11 +24,15 @@ constexpr float kRenderWidth = 720.0f;
 
 }  // namespace
 
-GameManager* GameManager::AddTo(eng::GameObject& holder) {
+GameManager* GameManager::AddTo(eng::GameObject& holder, const AimingTuning& aiming, const MissionDirectorTuning& missions,
+                                const LevelOutcomeTuning& outcome) {
     GameManager* game = holder.addComponent<GameManager>();
     game->aiming = holder.addComponent<Aiming>(*game);
+    game->aiming->tuning = aiming;
     game->missions = holder.addComponent<MissionDirector>(*game);
+    game->missions->tuning = missions;
     game->outcome = holder.addComponent<LevelOutcome>(*game);
+    game->outcome->tuning = outcome;
     return game;
 }
 

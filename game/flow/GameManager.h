@@ -28,6 +28,9 @@ class EnemyPlane;
 class HitPart;
 class LevelOutcome;
 class MissionDirector;
+struct AimingTuning;
+struct LevelOutcomeTuning;
+struct MissionDirectorTuning;
 
 class GameManager : public eng::Component {
 public:
@@ -98,8 +101,10 @@ public:
     glm::quat startrot{1.0f, 0.0f, 0.0f, 0.0f};
 
     // A GameManager with its three parts, on `holder`: the aiming control, the mission director and the
-    // level's outcome. The parts come right after it, so the aiming runs in its place in the frame.
-    static GameManager* AddTo(eng::GameObject& holder);
+    // level's outcome, each with its row. The parts come right after it, so the aiming runs in its place
+    // in the frame.
+    static GameManager* AddTo(eng::GameObject& holder, const AimingTuning& aiming, const MissionDirectorTuning& missions,
+                              const LevelOutcomeTuning& outcome);
 
     // Sets up the chosen level (or the bonus level that replaces it). Once per load of the scene.
     void InitializeLevel(std::shared_ptr<Level> sellectedLevel);

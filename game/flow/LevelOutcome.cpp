@@ -20,11 +20,6 @@
 
 namespace {
 
-constexpr float kSlowedTimeScale = 0.4f;
-constexpr float kWreckForce = 1200.0f;
-constexpr float kWreckRadius = 5.0f;
-constexpr float kWreckUplift = 1.0f;
-constexpr float kSailAwayDistance = 100.0f;
 
 void playOnCamera(const eng::AudioClip SoundManager::*clip) {
     SoundManager* sound = SoundManager::instance.get();
@@ -118,7 +113,7 @@ eng::Routine LevelOutcome::Victory() {
                 eng::Tweens::rotate(*rig, game.oldVictoryCamera->transform().rotation(), 1.0f);
             }
         }
-        eng::Tweens::moveX(transform(), transform().position().x - kSailAwayDistance, 10.0f);
+        eng::Tweens::moveX(transform(), transform().position().x - tuning.sailAwayDistance, 10.0f);
         co_await eng::waitSeconds(3.0);
     } else {
         if (MapManager::instance) MapManager::instance->ShowMap(true);
@@ -215,7 +210,7 @@ eng::Routine LevelOutcome::GameOver() {
     if (game.destroyedShip) {
         for (eng::Transform* piece : game.destroyedShip->transform().children()) {
             if (auto* body = piece->gameObject().getComponent<eng::RigidBody>()) {
-                body->addExplosionForce(kWreckForce, shipPosition, kWreckRadius, kWreckUplift);
+                body->addExplosionForce(tuning.wreckForce, shipPosition, tuning.wreckRadius, tuning.wreckUplift);
             }
         }
     }
@@ -240,5 +235,5 @@ void LevelOutcome::SlowGameTime() {
             eng::Time::setTimeScale(scale);
             slowdownScale = eng::Time::timeScale();
         },
-        kSlowedTimeScale, 1.0f);
+        tuning.slowedTimeScale, 1.0f);
 }

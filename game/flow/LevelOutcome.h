@@ -14,8 +14,18 @@
 
 class GameManager;
 
+// The level's ends; one row from content.
+struct LevelOutcomeTuning {
+    float slowedTimeScale = 0.0f;   // the last kill slows the game to this, easing back
+    float wreckForce = 0.0f;        // the blast that breaks the sunk ship apart
+    float wreckRadius = 0.0f;
+    float wreckUplift = 0.0f;
+    float sailAwayDistance = 0.0f;  // without the map the ship steams this far ahead after a victory
+};
+
 class LevelOutcome : public eng::Component {
 public:
+    LevelOutcomeTuning tuning;
     explicit LevelOutcome(GameManager& game);
 
     // A player's kill: the kill marker pops.

@@ -18,12 +18,6 @@
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-// DestroyAmountOf keeps this many enemies in the air at most.
-constexpr size_t kStreamSize = 10;
-constexpr float kKeyDropDistance = 150.0f;
-constexpr float kKeyDropHeight = 150.0f;
-// Keys never fall right at the edge of where the turret can aim.
-constexpr float kKeyDropEdge = 10.0f;
 
 glm::vec3 bearing(float degrees) {
     const float radians = degrees * kDegreesToRadians;
@@ -61,7 +55,7 @@ eng::Routine MissionDirector::DestroyAmountOf() {
     }
     int spawned = 0;
     for (;;) {
-        if (game.planes.size() >= kStreamSize) {
+        if (game.planes.size() >= tuning.streamSize) {
             co_await eng::nextFrame();
             continue;
         }
@@ -289,11 +283,11 @@ eng::GameObject* MissionDirector::DropKey(const LoadManager& progress) {
     const eng::Transform& aim = game.verticalRotator->transform();
     const float offset = static_cast<float>(eng::Random::global().range(-progress.keyDropAngle, progress.keyDropAngle));
     const glm::vec3 euler = eng::Rotation::toEuler(aim.rotation());
-    const float lowest = euler.y + game.limitMin.x + kKeyDropEdge;
-    const float highest = euler.y + game.limitMax.x - kKeyDropEdge;
+    const float lowest = euler.y + game.limitMin.x + tuning.keyDropEdge;
+    const float highest = euler.y + game.limitMax.x - tuning.keyDropEdge;
     const float turned = std::max(lowest, std::min(euler.y + offset, highest));
     const glm::quat rotation = eng::Rotation::fromEuler({euler.x, turned, euler.z});
-    glm::vec3 point = aim.position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * kKeyDropDistance;
-    point.y = kKeyDropHeight;
+    glm::vec3 point = aim.position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * tuning.keyDropDistance;
+    point.y = tuning.keyDropHeight;
     return progress.keyDropPrefab.instantiate(point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }

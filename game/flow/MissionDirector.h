@@ -6,6 +6,8 @@
 // The enemies count their own kills into the tally and fly their own routes once given an entry point.
 #pragma once
 
+#include <cstddef>
+
 #include <glm/glm.hpp>
 
 #include "game/flow/DestroyAmount.h"
@@ -19,8 +21,17 @@ class EnemyPlane;
 class GameManager;
 class LoadManager;
 
+// The mission cycles' numbers; one row from content.
+struct MissionDirectorTuning {
+    std::size_t streamSize = 0;    // DestroyAmountOf keeps this many enemies in the air at most
+    float keyDropDistance = 0.0f;  // a key falls from this far ahead of the gun,
+    float keyDropHeight = 0.0f;    // this high,
+    float keyDropEdge = 0.0f;      // and never this close to the edge of where the turret can aim
+};
+
 class MissionDirector : public eng::Component {
 public:
+    MissionDirectorTuning tuning;
     explicit MissionDirector(GameManager& game);
 
     eng::Routine DestroyAmountOf();

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Each pass moves the drop line by a whole number of units off startpos's x: -30 up to 69.
-constexpr int kShiftMin = -30;
-constexpr int kShiftEnd = 70;
-
 bool gameStarted() { return GameManager::instance && GameManager::instance->gameStarted; }
 
 }  // namespace
@@ -65,7 +61,7 @@ eng::Routine BonusAirdrop::BonusAirdropCycle() {
 void BonusAirdrop::Drop() {
     if (!startpos || !endpos) return;
     eng::Random& random = eng::Random::global();
-    const float shift = static_cast<float>(random.range(kShiftMin, kShiftEnd));
+    const float shift = static_cast<float>(random.range(shiftFrom, shiftTo));
     const glm::vec3 start = startpos->transform().position();
     const glm::vec3 end = endpos->transform().position();
     const glm::vec3 from{start.x + shift, start.y, start.z};

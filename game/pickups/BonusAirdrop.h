@@ -33,6 +33,9 @@ public:
     bool isEnd = false;                    // the time is up
     float dropBySecond = 2.0f;             // seconds between two drops
     eng::Template airdropObject;           // a DropBox
+    // Each pass moves the drop line by a whole number of units off startpos's x, from included, to not.
+    std::int32_t shiftFrom = 0;
+    std::int32_t shiftTo = 0;
 
     // Waits for the start, then drops a plane and a box every dropBySecond seconds until the end.
     eng::Routine BonusAirdropCycle();

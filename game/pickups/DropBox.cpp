@@ -4,14 +4,6 @@
 #include "game/flow/GameManager.h"
 #include "game/pickups/BonusAirdrop.h"
 
-namespace {
-
-constexpr float kPlungeSpeed = 4.0f;
-
-}  // namespace
-
-DropBox::DropBox() : FallingPickup(kPlungeSpeed) {}
-
 void DropBox::update() {
     if (hitpoint && hitpoint->PartHealth <= 0.0f) Reward();
 }

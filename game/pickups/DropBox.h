@@ -18,8 +18,6 @@ public:
     eng::Ref<eng::GameObject> exploded;  // the broken box, shown where the box was shot
     eng::Ref<HitPart> hitpoint;
 
-    DropBox();
-
     // The debris shows, the coins and the hit counter go up, the box goes.
     void Reward();
 

@@ -4,20 +4,12 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-// How far the slow fall may stray from the configured speed, either way.
-constexpr float kSpeedSpread = 0.1f;
-constexpr float kSlowDownSeconds = 1.0f;
-
-}  // namespace
-
 void FallingPickup::start() {
-    const float slow = eng::Random::global().range(dropspeed - kSpeedSpread, dropspeed + kSpeedSpread);
-    dropspeed = plungeSpeed_;
+    const float slow = eng::Random::global().range(dropspeed - fall.speedSpread, dropspeed + fall.speedSpread);
+    dropspeed = fall.plungeSpeed;
     eng::Tweens::to(
         &gameObject(), [this] { return dropspeed; }, [this](float speed) { dropspeed = speed; }, slow,
-        kSlowDownSeconds);
+        fall.slowDownSeconds);
 }
 
 // A fixed amount per step, not a velocity: the pickups fall under the game's control, not the physics'.

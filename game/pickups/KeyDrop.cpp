@@ -13,26 +13,13 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-// A key plunges faster than a box: it drops from higher up.
-constexpr float kPlungeSpeed = 5.5f;
-constexpr float kSeaDepth = -5.0f;
-constexpr float kPopGrowth = 1.2f;
-constexpr float kPopSeconds = 0.2f;
-constexpr float kFlightSeconds = 1.0f;
-
-}  // namespace
-
-KeyDrop::KeyDrop() : FallingPickup(kPlungeSpeed) {}
-
 // The shot is looked at before the depth: a key shot in the frame it sinks is still collected.
 void KeyDrop::update() {
     if (hitpoint && hitpoint->PartHealth <= 0.0f) {
         Reward();
         return;
     }
-    if (transform().position().y < kSeaDepth) eng::destroy(&gameObject());
+    if (transform().position().y < tuning.seaDepth) eng::destroy(&gameObject());
 }
 
 void KeyDrop::Reward() {
@@ -80,7 +67,9 @@ void KeyDrop::FlyKey() {
     flying.setLocalScale(target.localScale() / 2.0f);
     const eng::Ref<eng::GameObject> ref(&model);
     const eng::Ref<eng::GameObject> point = game->keyFlightPoint;
-    eng::Tweens::scale(flying, target.localScale() * kPopGrowth, kPopSeconds).onComplete([ref, point] {
+    // The key may be gone by the time it flies: the flight's length is taken now.
+    const float seconds = tuning.flightSeconds;
+    eng::Tweens::scale(flying, target.localScale() * tuning.popGrowth, tuning.popSeconds).onComplete([ref, point, seconds] {
         if (!ref) return;
         if (!point) {
             eng::destroy(ref.get());
@@ -88,10 +77,10 @@ void KeyDrop::FlyKey() {
         }
         eng::Transform& k = ref->transform();
         const eng::Transform& to = point->transform();
-        eng::Tweens::localMove(k, to.localPosition(), kFlightSeconds).onComplete([ref] {
+        eng::Tweens::localMove(k, to.localPosition(), seconds).onComplete([ref] {
             if (ref) eng::destroy(ref.get());
         });
-        eng::Tweens::scale(k, to.localScale(), kFlightSeconds);
-        eng::Tweens::localRotate(k, to.localRotation(), kFlightSeconds);
+        eng::Tweens::scale(k, to.localScale(), seconds);
+        eng::Tweens::localRotate(k, to.localRotation(), seconds);
     });
 }

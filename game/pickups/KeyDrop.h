@@ -10,12 +10,19 @@
 
 class HitPart;
 
+// A key's loss and its flight to the display; one row from content.
+struct KeyDropTuning {
+    float seaDepth = 0.0f;       // a drop below this height is lost
+    float popGrowth = 0.0f;      // the key swells this much as it is collected,
+    float popSeconds = 0.0f;
+    float flightSeconds = 0.0f;  // then flies this long to the display
+};
+
 class KeyDrop : public FallingPickup {
 public:
+    KeyDropTuning tuning;
     eng::Ref<HitPart> hitpoint;   // collected at 0 health or less
     eng::Ref<eng::GameObject> key;  // the model that flies to the key display
-
-    KeyDrop();
 
     // The key is counted and saved, its model flies to the display, the drop goes.
     void Reward();

@@ -9,16 +9,6 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/render/MeshRenderer.h"
 
-namespace {
-
-// Route points are drawn at this height; markers sit this far out of the route line's plane.
-constexpr float kRouteHeight = 4.0f;
-constexpr float kMarkerLift = 3.0f;
-// Neighbouring segments overlap by this much, so the route runs on without a gap.
-constexpr float kSegmentOverlap = 15.0f;
-
-}  // namespace
-
 void MapManager::awake() {
     if (!eng::claimSingleInstance(instance, this)) eng::destroy(this);
 }
@@ -48,7 +38,7 @@ void MapManager::CreateNewMap() {
         const eng::MeshRenderer* ground = segment->bound->getComponent<eng::MeshRenderer>();
         const float width = ground ? ground->bounds().extents.x * 2.0f : 0.0f;
         const float k = static_cast<float>(mapPaths.size());
-        copy->transform().translate(glm::vec3(-(width * k - kSegmentOverlap), 0.0f, 0.0f), eng::Space::World);
+        copy->transform().translate(glm::vec3(-(width * k - tuning.segmentOverlap), 0.0f, 0.0f), eng::Space::World);
     }
 
     const std::vector<glm::vec3>& vertices = segment->path.vertices();
@@ -58,7 +48,7 @@ void MapManager::CreateNewMap() {
     for (const glm::vec3& vertex : vertices) {
         const glm::vec3 world = segment->transform().transformPoint(vertex);
         segment->worldPointPath.push_back(world);
-        line.emplace_back(world.x, kRouteHeight, world.z);
+        line.emplace_back(world.x, tuning.routeHeight, world.z);
     }
     if (segment->pathRenderer) segment->pathRenderer->setPositions(line);
 
@@ -86,7 +76,7 @@ void MapManager::layMarkers(MapPath& segment, int first) {
         marker->mapId = first + i;
         if (marker->levelId) marker->levelId->setText(std::to_string(first + i + 1));
         glm::vec3 local = copy->transform().localPosition();
-        local.z = kMarkerLift;
+        local.z = tuning.markerLift;
         copy->transform().setLocalPosition(local);
         copy->transform().setLocalRotation(templateRotation);
         copy->setActive(true);

@@ -13,8 +13,16 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 
+// How the route is laid over the segments; one row from content.
+struct MapManagerTuning {
+    float routeHeight = 0.0f;     // route points are drawn at this height;
+    float markerLift = 0.0f;      // markers sit this far out of the route line's plane
+    float segmentOverlap = 0.0f;  // neighbouring segments overlap by this much, so the route runs on without a gap
+};
+
 class MapManager : public eng::Component {
 public:
+    MapManagerTuning tuning;
     static inline eng::Ref<MapManager> instance;
 
     eng::Template mapPointPrefab;

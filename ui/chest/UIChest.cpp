@@ -21,11 +21,8 @@
 
 namespace {
 
-constexpr const char* kDefaultChestCoins = "10,20,40,60,80,100,120,140,160";
-constexpr std::int32_t kMissingChestCoins = 120;
 // More than seven keys used: the ninth chest is open, the room is done.
 constexpr std::int32_t kKeysBeforeLastChest = 7;
-constexpr float kNoThanksDelaySeconds = 3.0f;
 
 constexpr const char* kRewardCallback = "RewardCallback";
 constexpr const char* kShowNoThanks = "ShowNoThanks";
@@ -54,9 +51,9 @@ void UIChest::awake() {
 
 void UIChest::start() { Build(); }
 
-std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_view text, std::int32_t most) {
+std::array<std::int32_t, UIChest::kChests> UIChest::ParseChestCoins(std::string_view text, std::int32_t missing, std::int32_t most) {
     std::array<std::int32_t, kChests> coins;
-    coins.fill(kMissingChestCoins);
+    coins.fill(missing);
     // The list is read by position: only its first nine pieces count, and a piece left out keeps its
     // chest at the value of a short list rather than passing it on to a tenth piece.
     size_t slot = 0;
@@ -95,7 +92,7 @@ void UIChest::Build() {
     for (const auto* hidden : {&goBest, &goX2, &goContinue, &goNoThanks, &goUnlockAll}) show(*hidden, false);
 
     const LoadManager* progress = LoadManager::instance.get();
-    itemCoins = ParseChestCoins(RemoteConfig::Get("ChestCoins", kDefaultChestCoins),
+    itemCoins = ParseChestCoins(RemoteConfig::Get("ChestCoins", tuning.chestCoins), tuning.missingChestCoins,
                                 progress ? progress->limits.chestCoins.most : ValueLimits{}.chestCoins.most);
     OpenKeys();
 
@@ -144,7 +141,7 @@ void UIChest::CheckButtons() {
     }
     show(goUnlockAll, true);
     show(goTap2Open, false);
-    invoke(kShowNoThanks, kNoThanksDelaySeconds, [this] { ShowNoThanks(); });
+    invoke(kShowNoThanks, tuning.noThanksDelaySeconds, [this] { ShowNoThanks(); });
 }
 
 void UIChest::OpenKeys() {

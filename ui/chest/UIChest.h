@@ -26,6 +26,13 @@ class GameObject;
 class UIImage;
 }  // namespace eng
 
+// The chest room's rewards and pace; one row from content.
+struct UIChestTuning {
+    const char* chestCoins = "";         // the chests' coins as the remote setting writes them, unless it says otherwise
+    std::int32_t missingChestCoins = 0;  // a chest the list leaves out, or gives no number
+    float noThanksDelaySeconds = 0.0f;   // before "No thanks" shows
+};
+
 class UIChest : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
     // What spending a key yields for the chest being opened.
@@ -33,6 +40,7 @@ public:
 
     static constexpr std::int32_t kChests = 9;
     static constexpr std::int32_t kKeysPerSet = 3;
+    UIChestTuning tuning;
 
     eng::Ref<eng::UIImage> imgBest;
     std::vector<eng::Sprite> sprBest;  // one picture per theme, by theme index
@@ -70,9 +78,9 @@ public:
 
     // The coin values of the remote setting "ChestCoins" (comma-separated whole numbers): its first nine
     // pieces, each for one chest. A piece that is not a whole number above 0 is left out with an error
-    // line, and its chest, like one the list is too short for, holds 120; one above `most` is taken as
-    // `most`, with an error line.
-    static std::array<std::int32_t, kChests> ParseChestCoins(std::string_view text,
+    // line, and its chest, like one the list is too short for, holds `missing`; one above `most` is
+    // taken as `most`, with an error line.
+    static std::array<std::int32_t, kChests> ParseChestCoins(std::string_view text, std::int32_t missing,
                                                               std::int32_t most = std::numeric_limits<std::int32_t>::max());
 
     // What a player sees of the chest room: a "Chest" per chest still closed, "UnlockAll" (six more

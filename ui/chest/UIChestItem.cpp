@@ -17,17 +17,6 @@
 
 namespace {
 
-constexpr float kSquashScale = 0.7f;
-constexpr float kSquashSeconds = 0.1f;
-constexpr float kShrinkScale = 0.4f;
-constexpr float kShrinkSeconds = 0.2f;
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kCoinDelaySeconds = 0.3f;
-constexpr glm::vec2 kCoinLayerHidden{0.0f, -65.0f};
-constexpr float kCoinLayerShownY = 80.0f;
-constexpr float kCoinLayerSeconds = 0.3f;
-constexpr float kCoinPunch = 0.2f;
-constexpr float kCoinPunchSeconds = 0.2f;
 
 void show(eng::Component* part, bool active) {
     if (part) part->gameObject().setActive(active);
@@ -66,7 +55,7 @@ void UIChestItem::Build() {
     show(rtUnlocked.get(), false);
     show(rtCoinLyr.get(), false);
     show(imgTheme.get(), false);
-    if (rtCoinLyr) rtCoinLyr->setAnchoredPosition(kCoinLayerHidden);
+    if (rtCoinLyr) rtCoinLyr->setAnchoredPosition(tuning.coinLayerHidden);
     if (uiChest && imgTheme && uiChest->best >= 0 && static_cast<size_t>(uiChest->best) < uiChest->sprBest.size()) {
         imgTheme->sprite = uiChest->sprBest[static_cast<size_t>(uiChest->best)];
     }
@@ -104,11 +93,11 @@ void UIChestItem::OnClick() {
 // of a co_await expression twice, and a tween's callbacks hold Refs.
 eng::Routine UIChestItem::AnimateChest(UIChest::KeyType found) {
     if (rtLocked) {
-        const eng::Tween squash = eng::Tweens::scale(rtLocked->transform(), kSquashScale, kSquashSeconds);
+        const eng::Tween squash = eng::Tweens::scale(rtLocked->transform(), tuning.squashScale, tuning.squashSeconds);
         co_await squash.waitForCompletion();
     }
     if (rtLocked) {
-        const eng::Tween shrink = eng::Tweens::scale(rtLocked->transform(), kShrinkScale, kShrinkSeconds);
+        const eng::Tween shrink = eng::Tweens::scale(rtLocked->transform(), tuning.shrinkScale, tuning.shrinkSeconds);
         co_await shrink.waitForCompletion();
     }
     show(rtLocked.get(), false);
@@ -119,13 +108,13 @@ eng::Routine UIChestItem::AnimateChest(UIChest::KeyType found) {
     }
     if (rtUnlocked) {
         eng::Transform& open = rtUnlocked->transform();
-        open.setLocalScale(glm::vec3(kShrinkScale));
+        open.setLocalScale(glm::vec3(tuning.shrinkScale));
         show(rtUnlocked.get(), true);
         if (asOpen) asOpen->play();
-        const eng::Tween grow = eng::Tweens::scale(open, unlockedScale, kOpenSeconds);
+        const eng::Tween grow = eng::Tweens::scale(open, unlockedScale, tuning.openSeconds);
         co_await grow.waitForCompletion();
     }
-    co_await eng::waitSeconds(kCoinDelaySeconds);
+    co_await eng::waitSeconds(tuning.coinDelaySeconds);
     co_await AnimateCoin();
 }
 
@@ -147,12 +136,12 @@ eng::Routine UIChestItem::AnimateCoin() {
                                     [layer](float y) {
                                         if (layer) layer->setAnchoredPosition({layer->anchoredPosition().x, y});
                                     },
-                                    kCoinLayerShownY, kCoinLayerSeconds)
+                                    tuning.coinLayerShownY, tuning.coinLayerSeconds)
                                     .setEase(eng::Ease::OutQuad);
         co_await rise.waitForCompletion();
     }
     if (!trnCoin) co_return;
-    const eng::Tween punch = eng::Tweens::punchScale(trnCoin->transform(), glm::vec3(kCoinPunch), kCoinPunchSeconds, 10, 1.0f);
+    const eng::Tween punch = eng::Tweens::punchScale(trnCoin->transform(), glm::vec3(tuning.coinPunch), tuning.coinPunchSeconds, 10, 1.0f);
     co_await punch.waitForCompletion();
     if (trnCoin && uiChest && uiChest->uiCoin) uiChest->uiCoin->Fly(trnCoin->transform().position(), coin);
 }

@@ -23,8 +23,24 @@ class Text;
 class UIImage;
 }  // namespace eng
 
+// How a chest opens and shows its coins; one row from content.
+struct UIChestItemTuning {
+    float squashScale = 0.0f;        // the closed chest squashes,
+    float squashSeconds = 0.0f;
+    float shrinkScale = 0.0f;        // shrinks away,
+    float shrinkSeconds = 0.0f;
+    float openSeconds = 0.0f;        // and the open one grows in its place
+    float coinDelaySeconds = 0.0f;   // before its coins rise
+    glm::vec2 coinLayerHidden{0.0f};  // where the coin line waits, in canvas units
+    float coinLayerShownY = 0.0f;    // and the height it rises to
+    float coinLayerSeconds = 0.0f;
+    float coinPunch = 0.0f;          // the coin's bounce once shown
+    float coinPunchSeconds = 0.0f;
+};
+
 class UIChestItem : public eng::Component {
 public:
+    UIChestItemTuning tuning;
     eng::Ref<eng::RectTransform> rtLocked;    // the closed chest
     eng::Ref<eng::RectTransform> rtUnlocked;  // the open chest
     eng::Ref<eng::RectTransform> rtCoinLyr;   // the coin amount layer

@@ -16,20 +16,13 @@
 #include "services/facades/ServiceGuard.h"
 #include "services/facades/SocialSDK.h"
 #include "ui/UIManager.h"
+#include "ui/chest/UIChest.h"
 #include "ui/endlevel/UICoin.h"
 #include "ui/endlevel/UIGiftBox.h"
 
 namespace {
 
 constexpr const char* kCallback = "RewardedCallback";
-constexpr std::int32_t kClaimFactor = 3;
-constexpr std::int32_t kKeysForChest = 3;
-constexpr std::int32_t kFullGiftBox = 100;
-constexpr float kPulseScale = 1.05f;
-constexpr float kPulseSeconds = 0.4f;
-constexpr float kNoThanksDelay = 2.0f;
-constexpr float kCompletedDelay = 1.8f;
-constexpr float kUnlockDelay = 0.8f;
 
 Nuvoro::NVRManager* hub() { return Nuvoro::NVRManager::instance.get(); }
 Nuvoro::KorvelAdaptor* adAdaptor() { return hub() ? hub()->ad.get() : nullptr; }
@@ -44,14 +37,14 @@ void UIClaim::awake() {
 void UIClaim::start() {
     earnMoney = GameManager::instance ? GameManager::instance->levelMoney : 0;
     if (lblLevelMoney) lblLevelMoney->setText(std::to_string(earnMoney));
-    if (lblClaimMoney) lblClaimMoney->setText(std::to_string(earnMoney * kClaimFactor));
+    if (lblClaimMoney) lblClaimMoney->setText(std::to_string(earnMoney * tuning.claimFactor));
     if (trnButton) {
-        pulse = eng::Tweens::scale(trnButton->transform(), kPulseScale, kPulseSeconds)
+        pulse = eng::Tweens::scale(trnButton->transform(), tuning.pulseScale, tuning.pulseSeconds)
                     .setEase(eng::Ease::OutFlash)
                     .setLoops(-1, eng::LoopType::Yoyo);
     }
     eng::Time::setTimeScale(1.0f);
-    invoke("ShowNoThanks", kNoThanksDelay, [this] { ShowNoThanks(); });
+    invoke("ShowNoThanks", tuning.noThanksDelay, [this] { ShowNoThanks(); });
 }
 
 void UIClaim::ShowNoThanks() {
@@ -82,7 +75,7 @@ void UIClaim::RewardedCallback(bool rewarded) {
     }
     if (asClaim) asClaim->play();
     hideButtons();
-    earnMoney *= kClaimFactor;
+    earnMoney *= tuning.claimFactor;
     if (lblLevelMoney) lblLevelMoney->setText(std::to_string(earnMoney));
     // The video has paid: the coins are saved now, and fly in once the coin has jumped.
     paid = true;
@@ -91,7 +84,7 @@ void UIClaim::RewardedCallback(bool rewarded) {
     auto flyIn = [self] {
         if (!self) return;
         if (self->uiCoin && self->trnCoin) self->uiCoin->Fly(self->trnCoin->transform().position(), self->earnMoney);
-        self->invoke("Completed", kCompletedDelay, [self] {
+        self->invoke("Completed", self->tuning.completedDelay, [self] {
             if (self) self->Completed();
         });
     };
@@ -110,7 +103,7 @@ void UIClaim::OnClickNoThanks() {
     hideButtons();
     if (uiCoin) uiCoin->Animate(trnCoin ? trnCoin->transform().position() : glm::vec3(0.0f), earnMoney);
     isRewarded = false;
-    invoke("Completed", kCompletedDelay, [this] { Completed(); });
+    invoke("Completed", tuning.completedDelay, [this] { Completed(); });
 }
 
 void UIClaim::hideButtons() {
@@ -127,12 +120,12 @@ void UIClaim::Completed() {
     if (level == 1 && hub() && hub()->rate) hub()->rate->RequestReview();
 
     // A full box wins over the keys: they stay collected for a later level.
-    if (uiGiftBox && uiGiftBox->rate == kFullGiftBox) {
+    if (uiGiftBox && uiGiftBox->rate == UIGiftBox::kFull) {
         uiGiftBox->AnimateBox();
-        invoke("ShowUnlock", kUnlockDelay, [this] { ShowUnlock(); });
+        invoke("ShowUnlock", tuning.unlockDelay, [this] { ShowUnlock(); });
         return;
     }
-    if (progress->collectedKey < kKeysForChest) {
+    if (progress->collectedKey < UIChest::kKeysPerSet) {
         // A player who watched the x3 video has seen an ad enough for this level.
         if (!isRewarded) {
             if (Nuvoro::KorvelAdaptor* ad = adAdaptor()) ad->ShowInterstitial(Nuvoro::KorvelAdaptor::Placement::AfterLC);

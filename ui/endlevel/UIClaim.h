@@ -23,8 +23,19 @@ class AudioSource;
 class Text;
 }  // namespace eng
 
+// The victory card's reward and pace; one row from content.
+struct UIClaimTuning {
+    std::int32_t claimFactor = 0;  // a watched video multiplies the level's coins by this
+    float pulseScale = 0.0f;       // the claim button's pulse
+    float pulseSeconds = 0.0f;
+    float noThanksDelay = 0.0f;    // seconds before "No thanks" shows
+    float completedDelay = 0.0f;   // from the coins' flight to the next screen
+    float unlockDelay = 0.0f;      // from a full gift box to the unlock offer
+};
+
 class UIClaim : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
+    UIClaimTuning tuning;
     eng::Ref<eng::Text> lblLevelMoney;      // the coins to take
     eng::Ref<eng::Text> lblClaimMoney;      // three times as many, with the video
     eng::Ref<eng::GameObject> trnButton;    // the x3 button

@@ -9,21 +9,6 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-
-constexpr int kCoinsPerPayout = 10;
-constexpr float kTotalDelay = 1.0f;
-constexpr float kGrowSeconds = 0.1f;
-constexpr float kScatterSeconds = 0.25f;
-constexpr float kScatterDelayMax = 0.4f;
-constexpr float kFlightDelay = 0.3f;
-constexpr float kFlightSeconds = 0.6f;
-constexpr float kShrinkDelay = 0.2f;
-constexpr float kShrinkSeconds = 1.0f;
-constexpr float kArrivedScale = 0.4f;
-
-}  // namespace
-
 void UICoin::awake() {
     money = -1;
     index = 0;
@@ -62,8 +47,8 @@ void UICoin::Pay(std::int32_t amount) {
 void UICoin::Fly(const glm::vec3& start, std::int32_t amount) {
     animFrom = start;
     animMoney = amount;
-    for (int i = 0; i < kCoinsPerPayout; ++i) AnimateItem();
-    invoke("AnimateTotal", kTotalDelay, [this, amount] { AnimateTotal(amount); });
+    for (int i = 0; i < tuning.coinsPerPayout; ++i) AnimateItem();
+    invoke("AnimateTotal", tuning.totalDelay, [this, amount] { AnimateTotal(amount); });
 }
 
 // One coin from the pool: it pops up where the payout starts, scatters a little, then flies to the
@@ -79,24 +64,25 @@ void UICoin::AnimateItem() {
     t.setPosition(animFrom);
     t.setLocalScale(glm::vec3(0.0f));
     coin->setActive(true);
-    eng::Tweens::scale(t, 1.0f, kGrowSeconds);
+    eng::Tweens::scale(t, 1.0f, tuning.growSeconds);
 
     eng::Random& random = eng::Random::global();
     const glm::vec2 scatter = random.insideUnitCircle() * spread;
-    const float delay = random.range(0.0f, kScatterDelayMax);
+    const float delay = random.range(0.0f, tuning.scatterDelayMax);
     const eng::Ref<UICoin> self(this);
-    eng::Tweens::move(t, animFrom + glm::vec3(scatter, 0.0f), kScatterSeconds).setDelay(delay).onComplete([self, coin] {
+    eng::Tweens::move(t, animFrom + glm::vec3(scatter, 0.0f), tuning.scatterSeconds).setDelay(delay).onComplete([self, coin] {
         if (!self || !coin || !self->trnCoin) return;
         eng::Transform& flying = coin->transform();
         bool started = false;
-        eng::Tweens::move(flying, self->trnCoin->transform().position(), kFlightSeconds)
-            .setDelay(kFlightDelay)
+        const UICoinTuning& row = self->tuning;
+        eng::Tweens::move(flying, self->trnCoin->transform().position(), row.flightSeconds)
+            .setDelay(row.flightDelay)
             .onUpdate([self, started]() mutable {
                 if (started) return;
                 started = true;
                 if (self && self->asCoin) self->asCoin->play();
             });
-        eng::Tweens::scale(flying, kArrivedScale, kShrinkSeconds).setDelay(kShrinkDelay).onComplete([coin] {
+        eng::Tweens::scale(flying, row.arrivedScale, row.shrinkSeconds).setDelay(row.shrinkDelay).onComplete([coin] {
             if (coin) coin->setActive(false);
         });
     });

@@ -21,8 +21,23 @@ class AudioSource;
 class Text;
 }  // namespace eng
 
+// How a payout's coins fly, in seconds unless said; one row from content.
+struct UICoinTuning {
+    int coinsPerPayout = 0;        // coins that fly, whatever the sum
+    float totalDelay = 0.0f;       // before the label shows the new total
+    float growSeconds = 0.0f;      // each coin grows in,
+    float scatterSeconds = 0.0f;   // scatters after a random delay up to the next,
+    float scatterDelayMax = 0.0f;
+    float flightDelay = 0.0f;      // waits, flies to the counter
+    float flightSeconds = 0.0f;
+    float shrinkDelay = 0.0f;      // and shrinks to this scale on the way
+    float shrinkSeconds = 0.0f;
+    float arrivedScale = 0.0f;
+};
+
 class UICoin : public eng::Component {
 public:
+    UICoinTuning tuning;
     static constexpr int kPoolSize = 50;
 
     eng::Ref<eng::Text> label;

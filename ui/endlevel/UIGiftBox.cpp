@@ -12,13 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kDefaultUnlockLevel = 5;
-constexpr std::int32_t kFull = 100;
-constexpr float kFillSeconds = 1.0f;
-constexpr float kSwellScale = 1.4f;
-constexpr float kSwellSeconds = 0.1f;
-constexpr float kVanishSeconds = 0.3f;
-
 void show(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -31,7 +24,7 @@ void UIGiftBox::awake() {
     // A skin every 0 levels would divide by zero, and a number near the top of the range overflows the
     // rounding up: the setting is taken within its row, with an error line, like every remote number.
     const IntRange range = LoadManager::instance ? LoadManager::instance->limits.unlockLevel : ValueLimits{}.unlockLevel;
-    const std::int32_t levels = RemoteConfig::GetInt("UnlockLevel", kDefaultUnlockLevel, range.least, range.most);
+    const std::int32_t levels = RemoteConfig::GetInt("UnlockLevel", tuning.defaultUnlockLevel, range.least, range.most);
     increment = (kFull + levels - 1) / levels;
 }
 
@@ -59,7 +52,7 @@ void UIGiftBox::start() {
             [gift](float fill) {
                 if (gift) gift->fillAmount = fill;
             },
-            static_cast<float>(rate) / kFull, kFillSeconds);
+            static_cast<float>(rate) / kFull, tuning.fillSeconds);
     }
     invokeRepeating("AnimateRate", 0.0f, 1.0f / static_cast<float>(increment), [this] { AnimateRate(); });
 }
@@ -78,8 +71,9 @@ void UIGiftBox::AnimateBox() {
     if (!trnBox) return;
     const eng::Ref<eng::GameObject> box = trnBox;
     const eng::Ref<UIConfetti> blast = psBlast;
-    eng::Tweens::scale(box->transform(), kSwellScale, kSwellSeconds).onComplete([box, blast] {
+    const float vanish = tuning.vanishSeconds;
+    eng::Tweens::scale(box->transform(), tuning.swellScale, tuning.swellSeconds).onComplete([box, blast, vanish] {
         if (blast) blast->play();
-        if (box) eng::Tweens::scale(box->transform(), 0.0f, kVanishSeconds);
+        if (box) eng::Tweens::scale(box->transform(), 0.0f, vanish);
     });
 }

@@ -17,8 +17,19 @@ class Text;
 class UIImage;
 }  // namespace eng
 
+// The gift box's pace; one row from content.
+struct UIGiftBoxTuning {
+    std::int32_t defaultUnlockLevel = 0;  // levels to a full box, unless the remote settings say otherwise
+    float fillSeconds = 0.0f;
+    float swellScale = 0.0f;              // a full box swells and bursts,
+    float swellSeconds = 0.0f;
+    float vanishSeconds = 0.0f;           // then shrinks away
+};
+
 class UIGiftBox : public eng::Component {
 public:
+    static constexpr std::int32_t kFull = 100;  // the rate of a full box, in percent
+    UIGiftBoxTuning tuning;
     eng::Ref<eng::UIImage> imgGift;          // its fill is the progress
     eng::Ref<eng::Text> lblRate;             // "%" and the percentage
     eng::Ref<UIConfetti> psBlast;               // the burst as the full box opens

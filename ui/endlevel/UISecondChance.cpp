@@ -14,9 +14,6 @@
 namespace {
 
 constexpr const char* kCallback = "RewardedCallback";
-constexpr float kPulseScale = 0.8f;
-constexpr float kPulseSeconds = 0.4f;
-constexpr float kNoThanksDelay = 2.0f;
 
 Nuvoro::KorvelAdaptor* adAdaptor() {
     Nuvoro::NVRManager* hub = Nuvoro::NVRManager::instance.get();
@@ -34,12 +31,12 @@ void UISecondChance::awake() {
 
 void UISecondChance::start() {
     if (trnButton) {
-        pulse = eng::Tweens::scale(trnButton->transform(), kPulseScale, kPulseSeconds)
+        pulse = eng::Tweens::scale(trnButton->transform(), tuning.pulseScale, tuning.pulseSeconds)
                     .setEase(eng::Ease::OutFlash)
                     .setLoops(-1, eng::LoopType::Yoyo);
     }
     eng::Time::setTimeScale(1.0f);
-    invoke("ShowNoThanks", kNoThanksDelay, [this] { ShowNoThanks(); });
+    invoke("ShowNoThanks", tuning.noThanksDelay, [this] { ShowNoThanks(); });
     shown = true;
 }
 
@@ -49,7 +46,7 @@ void UISecondChance::onEnable() {
     if (!shown) return;
     eng::Time::setTimeScale(1.0f);
     cancelInvoke("ShowNoThanks");
-    invoke("ShowNoThanks", kNoThanksDelay, [this] { ShowNoThanks(); });
+    invoke("ShowNoThanks", tuning.noThanksDelay, [this] { ShowNoThanks(); });
 }
 
 void UISecondChance::ShowNoThanks() {

@@ -15,8 +15,16 @@
 
 class UIManager;
 
+// The defeat card's pace; one row from content.
+struct UISecondChanceTuning {
+    float pulseScale = 0.0f;     // the continue button's pulse
+    float pulseSeconds = 0.0f;
+    float noThanksDelay = 0.0f;  // seconds before the decline button shows
+};
+
 class UISecondChance : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
+    UISecondChanceTuning tuning;
     eng::Ref<eng::GameObject> trnButton;   // the continue button
     eng::Ref<UIManager> uiManager;
     eng::Ref<eng::GameObject> goNoThanks;  // the decline button: the level again

@@ -18,11 +18,6 @@
 namespace {
 
 constexpr const char* kCallback = "RewardedCallback";
-constexpr float kSunDegrees = -40.0f;
-constexpr float kSunSeconds = 10.0f;
-constexpr float kPulseScale = 1.05f;
-constexpr float kPulseSeconds = 0.4f;
-constexpr float kLoseItDelay = 2.0f;
 
 Nuvoro::KorvelAdaptor* adAdaptor() {
     Nuvoro::NVRManager* hub = Nuvoro::NVRManager::instance.get();
@@ -53,17 +48,17 @@ void UIUnlock::start() {
     objectId = locked[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(locked.size())))];
     if (imgObject && static_cast<size_t>(objectId) < sprObject.size()) imgObject->sprite = sprObject[static_cast<size_t>(objectId)];
     if (trnSun) {
-        eng::Tweens::localRotate(trnSun->transform(), glm::vec3(0.0f, 0.0f, kSunDegrees), kSunSeconds)
+        eng::Tweens::localRotate(trnSun->transform(), glm::vec3(0.0f, 0.0f, tuning.sunDegrees), tuning.sunSeconds)
             .setEase(eng::Ease::Linear)
             .setLoops(-1, eng::LoopType::Incremental);
     }
     if (trnButton) {
-        pulse = eng::Tweens::scale(trnButton->transform(), kPulseScale, kPulseSeconds)
+        pulse = eng::Tweens::scale(trnButton->transform(), tuning.pulseScale, tuning.pulseSeconds)
                     .setEase(eng::Ease::OutFlash)
                     .setLoops(-1, eng::LoopType::Yoyo);
     }
     eng::Time::setTimeScale(1.0f);
-    invoke("ShowLoseIt", kLoseItDelay, [this] { ShowLoseIt(); });
+    invoke("ShowLoseIt", tuning.loseItDelay, [this] { ShowLoseIt(); });
 }
 
 void UIUnlock::ShowLoseIt() {

@@ -22,8 +22,18 @@ namespace eng {
 class UIImage;
 }
 
+// The unlock offer's pace; one row from content.
+struct UIUnlockTuning {
+    float sunDegrees = 0.0f;    // the rays behind the prize turn this far
+    float sunSeconds = 0.0f;    // in this long, over and over
+    float pulseScale = 0.0f;    // the get-it button's pulse
+    float pulseSeconds = 0.0f;
+    float loseItDelay = 0.0f;   // seconds before "Lose it" shows
+};
+
 class UIUnlock : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
+    UIUnlockTuning tuning;
     eng::Ref<eng::GameObject> trnButton;   // the get-it button
     eng::Ref<eng::GameObject> trnSun;      // the rays turning behind the item
     eng::Ref<eng::GameObject> goLoseIt;    // the decline button

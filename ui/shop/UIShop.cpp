@@ -29,18 +29,6 @@
 
 namespace {
 
-constexpr std::int32_t kDefaultShopMoney = 500;
-// The roulette cycles over the six guns the shop offers, whatever the page shows.
-constexpr std::int32_t kRouletteGuns = 6;
-constexpr std::int32_t kMostAdvancesPerStep = 12;
-constexpr float kStepSeconds = 0.1f;
-constexpr float kShortestRoulette = 1.5f;
-constexpr float kLongestRoulette = 2.5f;
-constexpr float kCameraTurnSeconds = 0.5f;
-constexpr float kRewardPunch = 0.5f;
-constexpr float kRewardPunchSeconds = 0.2f;
-constexpr float kRewardReopenSeconds = 1.0f;
-
 constexpr const char* kRewardedCallback = "RewardedCallback";
 
 Nuvoro::KorvelAdaptor* adAdaptor() {
@@ -62,10 +50,9 @@ void UIShop::awake() {
     }
     randomSelectId = -1;
     animateSelectId = -1;
-    // A price below 0 would pay the buyer; the bounds are the progress holder's.
+    unlockInitMoney = UnlockBasePrice();
     const IntRange range = LoadManager::instance ? LoadManager::instance->limits.shopMoney : ValueLimits{}.shopMoney;
-    unlockInitMoney = RemoteConfig::GetInt("ShopUnlockMoney", kDefaultShopMoney, range.least, range.most);
-    rewardInitMoney = RemoteConfig::GetInt("ShopRewardMoney", kDefaultShopMoney, range.least, range.most);
+    rewardInitMoney = RemoteConfig::GetInt("ShopRewardMoney", tuning.rewardMoney, range.least, range.most);
     unlockMoney = 0;
     rewardMoney = 0;
 }
@@ -90,13 +77,13 @@ void UIShop::OnClickShop() {
     ServiceGuard::Run("shop: opened event", [level] { Gravelin::Event("Shop_Opened", level); });
     ServiceGuard::Run("shop: app event", [] { SocialSDK::LogAppEvent("Shop"); });
     if (uiManager) uiManager->ShowShop();
-    if (trnCamera) eng::Tweens::localRotate(trnCamera->transform(), shopCameraRot, kCameraTurnSeconds);
+    if (trnCamera) eng::Tweens::localRotate(trnCamera->transform(), shopCameraRot, tuning.cameraTurnSeconds);
 }
 
 void UIShop::OnCloseShop() {
     if (isRandomSelecting) return;
     if (trnCamera && GameManager::instance) {
-        eng::Tweens::localRotate(trnCamera->transform(), GameManager::instance->cameraDefaultRot, kCameraTurnSeconds);
+        eng::Tweens::localRotate(trnCamera->transform(), GameManager::instance->cameraDefaultRot, tuning.cameraTurnSeconds);
     }
     if (uiManager) uiManager->ShowStart(false);
     gameObject().setActive(false);
@@ -118,27 +105,39 @@ bool UIShop::GunOwned(std::int32_t id) {
     return progress->unlockedGun[static_cast<size_t>(id)];
 }
 
+std::int32_t UIShop::OfferedGuns() const { return itemCount.empty() ? 0 : itemCount[0]; }
+
 bool UIShop::AnyGunLocked() const {
-    const std::int32_t offered = itemCount.empty() ? 0 : itemCount[0];
-    for (std::int32_t id = 0; id < offered; ++id) {
+    for (std::int32_t id = 0; id < OfferedGuns(); ++id) {
         if (!GunOwned(id)) return true;
     }
     return false;
 }
 
+std::int32_t UIShop::OwnedForSale() const {
+    std::int32_t owned = 0;
+    for (std::int32_t id = 1; id < OfferedGuns(); ++id) owned += GunOwned(id) ? 1 : 0;
+    return owned;
+}
+
+std::int32_t UIShop::UnlockBasePrice() const {
+    // A price below 0 would pay the buyer; the bounds are the progress holder's.
+    const IntRange range = LoadManager::instance ? LoadManager::instance->limits.shopMoney : ValueLimits{}.shopMoney;
+    return RemoteConfig::GetInt("ShopUnlockMoney", tuning.unlockMoney, range.least, range.most);
+}
+
+// Multiplied wide: the base figure comes from the remote settings.
+std::int32_t UIShop::UnlockPrice(std::int64_t base) const {
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(base * (1 + OwnedForSale()), 0, most));
+}
+
 void UIShop::SetUnlockButtons() {
     if (btnUnlockGun) btnUnlockGun->gameObject().setActive(AnyGunLocked());
-    // Summed wide: the base figures come from the remote settings.
-    std::int64_t unlock = unlockInitMoney;
-    std::int64_t reward = rewardInitMoney;
-    const std::int32_t offered = itemCount.empty() ? 0 : itemCount[0];
-    for (std::int32_t id = 1; id < offered; ++id) {
-        if (!GunOwned(id)) continue;
-        unlock += unlockInitMoney;
-        reward += (static_cast<std::int64_t>(rewardInitMoney) + 1) / 2;
-    }
+    unlockMoney = UnlockPrice(unlockInitMoney);
+    // Each gun owned adds half the first payout, rounded up.
+    const std::int64_t reward = rewardInitMoney + OwnedForSale() * ((static_cast<std::int64_t>(rewardInitMoney) + 1) / 2);
     constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
-    unlockMoney = static_cast<std::int32_t>(std::clamp<std::int64_t>(unlock, 0, most));
     rewardMoney = static_cast<std::int32_t>(std::clamp<std::int64_t>(reward, 0, most));
     if (txtUnlockGun) txtUnlockGun->setText(std::to_string(unlockMoney));
     if (txtReward) txtReward->setText(std::to_string(rewardMoney));
@@ -171,22 +170,27 @@ void UIShop::StartSelection() {
 
 eng::Routine UIShop::ChangeSelection() {
     float t = 0.0f;
-    const float limit = eng::Random::global().range(kShortestRoulette, kLongestRoulette);
+    const float limit = eng::Random::global().range(tuning.shortestRoulette, tuning.longestRoulette);
+    // The light cycles over the guns on sale, whatever the page shows.
+    const std::int32_t offered = OfferedGuns();
     for (;;) {
-        if (!isRandomSelecting) co_return;
-        t += kStepSeconds;
+        if (!isRandomSelecting || offered <= 0) {
+            if (isRandomSelecting) FinishSelection();
+            co_return;
+        }
+        t += tuning.stepSeconds;
         const std::int32_t from = randomSelectId;
         std::int32_t advances = 0;
         do {
-            randomSelectId = (randomSelectId + 1) % kRouletteGuns;
+            randomSelectId = (randomSelectId + 1) % offered;
             Haptics::Play(HapticTypes::Selection);
             ++advances;
-        } while (GunOwned(randomSelectId) && advances < kMostAdvancesPerStep);
+        } while (GunOwned(randomSelectId) && advances < tuning.mostAdvancesPerStep);
         if (randomSelectId == from || t >= limit || GunOwned(randomSelectId)) {
             FinishSelection();
             co_return;
         }
-        co_await eng::waitRealSeconds(kStepSeconds);
+        co_await eng::waitRealSeconds(tuning.stepSeconds);
     }
 }
 
@@ -234,13 +238,13 @@ void UIShop::RewardedCallback(bool isRewarded) {
     if (!trnCoin) return;
     eng::Ref<UICoin> coins = uiCoin;
     eng::Ref<eng::GameObject> from = trnCoin;
-    eng::Tweens::punchScale(from->transform(), glm::vec3(kRewardPunch), kRewardPunchSeconds, 10, 1.0f).onComplete([coins, from, reward] {
+    eng::Tweens::punchScale(from->transform(), glm::vec3(tuning.rewardPunch), tuning.rewardPunchSeconds, 10, 1.0f).onComplete([coins, from, reward] {
         if (coins && from) coins->Fly(from->transform().position(), reward);
     });
 }
 
 eng::Routine UIShop::ReopenReward() {
-    co_await eng::waitRealSeconds(kRewardReopenSeconds);
+    co_await eng::waitRealSeconds(tuning.rewardReopenSeconds);
     // A roulette that started meanwhile keeps it closed; its end opens it.
     if (!isRandomSelecting) setInteractable(btnReward, true);
 }

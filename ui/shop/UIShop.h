@@ -2,7 +2,7 @@
 // a roulette over the locked guns, and coins for a rewarded video.
 // Owns the prices, the roulette's state and the tab state; what is owned and chosen is LoadManager's.
 // Opened from the start screen and closed back to it; made ready at its first opening, it keeps the
-// unlock button's state every frame; the roulette runs in real time, 0.1 s a step.
+// unlock button's state every frame; the roulette runs in real time, a step at a time.
 // The tiles (UIShopItem) select what is owned; the coin counter (UICoin) pays the rewarded coins.
 #pragma once
 
@@ -28,8 +28,24 @@ class Text;
 class UIImage;
 }  // namespace eng
 
+// The shop's numbers, one row from content: first prices (the remote settings may replace them), the
+// roulette's pace and the feedback's timings.
+struct ShopTuning {
+    std::int32_t unlockMoney = 0;          // a random gun, before any gun is bought
+    std::int32_t rewardMoney = 0;          // the coins a video pays, likewise
+    std::int32_t mostAdvancesPerStep = 0;  // the roulette's light skips owned guns, up to this many a step
+    float stepSeconds = 0.0f;
+    float shortestRoulette = 0.0f;         // seconds; each roulette runs a random time between the two
+    float longestRoulette = 0.0f;
+    float cameraTurnSeconds = 0.0f;        // toward the gun as the shop opens, and back as it closes
+    float rewardPunch = 0.0f;              // the coin's bounce before the paid coins fly
+    float rewardPunchSeconds = 0.0f;
+    float rewardReopenSeconds = 0.0f;      // before the video button takes a tap again
+};
+
 class UIShop : public eng::Component, public Nuvoro::CallbackTarget, public UIScreen {
 public:
+    ShopTuning tuning;
     eng::Ref<UIManager> uiManager;
     std::vector<eng::Ref<eng::UIImage>> imgTabs;
     std::vector<eng::Ref<eng::Button>> bntTabs;
@@ -68,6 +84,12 @@ public:
     void FinishSelection();
     void SetUnlockButtons();
 
+    // The first price of a random gun: the remote setting, else the row's.
+    std::int32_t UnlockBasePrice() const;
+    // What the next random gun costs: the base price once, and once more for every gun on sale
+    // beyond the starting one that is owned already.
+    std::int32_t UnlockPrice(std::int64_t base) const;
+
     // What a player sees of the shop: a "Tab" per page, "UnlockGun", "RewardCoins" and "Close"; the sign
     // "Roulette" while the coin unlock picks a gun.
     std::string_view ScreenName() const override { return "shop"; }
@@ -83,6 +105,9 @@ protected:
 private:
     eng::Routine ReopenReward();
     bool AnyGunLocked() const;
+    std::int32_t OfferedGuns() const;
+    // How many of the guns on sale beyond the starting one are owned.
+    std::int32_t OwnedForSale() const;
     // Whether gun `id` is owned (an index past the stored flags is not).
     static bool GunOwned(std::int32_t id);
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float kUnlockPunch = 0.3f;
-constexpr float kUnlockPunchSeconds = 0.5f;
 
 struct Choice {
     std::vector<bool>* owned;
@@ -87,7 +85,7 @@ void UIShopItem::FollowRoulette() {
     shop.animateSelectId = -1;
     if (asUnlock) asUnlock->play();
     if (rectTransform) {
-        eng::Tweens::punchScale(rectTransform->transform(), glm::vec3(kUnlockPunch), kUnlockPunchSeconds, 10, 1.0f);
+        eng::Tweens::punchScale(rectTransform->transform(), glm::vec3(tuning.unlockPunch), tuning.unlockPunchSeconds, 10, 1.0f);
     }
     if (psConfetti) psConfetti->play();
 }

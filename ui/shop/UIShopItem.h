@@ -22,10 +22,17 @@ class RectTransform;
 class UIImage;
 }  // namespace eng
 
+// A tile's bounce as the roulette unlocks it; one row from content.
+struct UIShopItemTuning {
+    float unlockPunch = 0.0f;
+    float unlockPunchSeconds = 0.0f;
+};
+
 class UIShopItem : public eng::Component {
 public:
     enum class Type : std::int32_t { GUN = 0, SKIN = 1, THEME = 2 };
 
+    UIShopItemTuning tuning;
     eng::Ref<eng::GameObject> goSelected;
     eng::Ref<eng::GameObject> goLocked;
     eng::Ref<eng::UIImage> imgSkin;

@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kDefaultUnlockLevel = 5;
-constexpr std::int32_t kShortest = 3;
-constexpr std::int32_t kLongest = 6;
-constexpr float kLineStep = 0.3f;
-constexpr float kGiftHeight = -59.0f;
-constexpr float kGiftLevelScale = 1.2f;
-
 enum Tint { Ahead = 0, Passed = 1, Current = 2 };
 
 std::int32_t levelToPlay() { return (LoadManager::instance ? LoadManager::instance->levelCount : 0) + 1; }
@@ -27,13 +20,13 @@ std::int32_t levelToPlay() { return (LoadManager::instance ? LoadManager::instan
 void UIPath::awake() { level = -1; }
 
 void UIPath::start() {
-    unlockLevel = std::clamp(RemoteConfig::GetInt("unlockLevel", kDefaultUnlockLevel), kShortest, kLongest);
+    unlockLevel = std::clamp(RemoteConfig::GetInt("unlockLevel", tuning.defaultUnlockLevel), tuning.shortest, tuning.longest);
     // The last level of a block is the gift: one box fewer than the block is long.
     for (size_t i = 0; i < imgBox.size(); ++i) {
         if (imgBox[i]) imgBox[i]->gameObject().setActive(static_cast<std::int32_t>(i) < unlockLevel - 1);
     }
-    if (imgLine) imgLine->fillAmount = static_cast<float>(unlockLevel - kShortest) * kLineStep + kLineStep;
-    if (rtGift) rtGift->setAnchoredPosition({giftPos[static_cast<size_t>(unlockLevel - kShortest)], kGiftHeight});
+    if (imgLine) imgLine->fillAmount = static_cast<float>(unlockLevel - tuning.shortest) * tuning.lineStep + tuning.lineStep;
+    if (rtGift) rtGift->setAnchoredPosition({giftPos[static_cast<size_t>(unlockLevel - tuning.shortest)], tuning.giftHeight});
     SetPath();
 }
 
@@ -51,5 +44,5 @@ void UIPath::SetPath() {
         const Tint tint = number == level ? Current : (number < level ? Passed : Ahead);
         if (i < imgBox.size() && imgBox[i]) imgBox[i]->color = clrBox[tint];
     }
-    if (rtGift) rtGift->transform().setLocalScale(glm::vec3(level == unlockLevel ? kGiftLevelScale : 1.0f));
+    if (rtGift) rtGift->transform().setLocalScale(glm::vec3(level == unlockLevel ? tuning.giftLevelScale : 1.0f));
 }

@@ -20,8 +20,19 @@ class Text;
 class UIImage;
 }  // namespace eng
 
+// The unlock path's length and looks; one row from content.
+struct UIPathTuning {
+    std::int32_t defaultUnlockLevel = 0;  // levels to the gift, unless the remote settings say otherwise,
+    std::int32_t shortest = 0;            // kept within these
+    std::int32_t longest = 0;
+    float lineStep = 0.0f;                // the line's fill per level beyond the shortest
+    float giftHeight = 0.0f;              // the gift's height on the strip, canvas units
+    float giftLevelScale = 0.0f;          // the gift's size on the level that wins it
+};
+
 class UIPath : public eng::Component {
 public:
+    UIPathTuning tuning;
     std::vector<eng::Ref<eng::UIImage>> imgBox;  // the level boxes, left to right
     eng::Ref<eng::UIImage> imgLine;              // its fill is the path's length
     std::vector<eng::Ref<eng::Text>> txtLabel;   // one number per box

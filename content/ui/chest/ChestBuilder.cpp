@@ -1,3 +1,4 @@
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/chest/ChestBuilder.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ void buildChestItem(UIChest& room, eng::GameObject* grid, int index, const Sound
     eng::Text* amount = label("Amount", coins, {anchor::centre, {36.0f, 0.0f}, {170.0f, 90.0f}}, "0", 64, P::yellow);
 
     UIChestItem* item = object->addComponent<UIChestItem>();
+    item->tuning = kChestItemRow;
     item->rtLocked = closed->gameObject().getComponent<eng::RectTransform>();
     item->rtUnlocked = open->gameObject().getComponent<eng::RectTransform>();
     item->rtCoinLyr = coins->getComponent<eng::RectTransform>();
@@ -168,6 +170,7 @@ void buildChest(UIManager& ui, eng::GameObject& root) {
     screen->setActive(false);
     backdrop(screen, 0.8f);
     UIChest* room = screen->addComponent<UIChest>();
+    room->tuning = kChestRow;
     room->uiManager = &ui;
 
     eng::UIImage* ribbon = picture("Ribbon", screen, {anchor::top, {0.0f, headerY(&Header::ribbon)}, {820.0f, 170.0f}}, kit.buttonYellow);

@@ -1,3 +1,4 @@
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/endlevel/EndLevelScreens.h"
 
 #include <functional>
@@ -117,6 +118,7 @@ UICoin* equipCoinCounter(UIManager& ui) {
 UIGiftBox* buildGiftBox(eng::GameObject* root, eng::GameObject* panel) {
     const SpriteKit& kit = SpriteKit::get();
     UIGiftBox* gift = root->addComponent<UIGiftBox>();
+    gift->tuning = kGiftBoxRow;
     eng::GameObject* holder = node("GiftBox", panel, {anchor::centre, {-210.0f, 60.0f}, {300.0f, 330.0f}});
     label("Caption", holder, {anchor::top, {0.0f, 10.0f}, {320.0f, 70.0f}}, "NEXT SKIN", 46, P::purple)->setEffect(eng::Text::Effect::None);
 
@@ -149,6 +151,7 @@ void buildVictory(UIManager& ui, eng::GameObject& root, UICoin* counter) {
     const SpriteKit& kit = SpriteKit::get();
     const Screen victory = screen("Victory", root, kit.buttonYellow, "VICTORY!", {920.0f, 1260.0f});
     UIClaim* claim = victory.root->addComponent<UIClaim>();
+    claim->tuning = kClaimRow;
     claim->uiManager = &ui;
     claim->uiCoin = counter;
     claim->asClaim = sound(victory.root, SoundKit::get().claim);
@@ -193,6 +196,7 @@ void buildDefeat(UIManager& ui, eng::GameObject& root) {
     const SpriteKit& kit = SpriteKit::get();
     const Screen defeat = screen("Defeat", root, kit.buttonRed, "SHIP SUNK!", {920.0f, 1040.0f});
     UISecondChance* offer = defeat.root->addComponent<UISecondChance>();
+    offer->tuning = kSecondChanceRow;
     offer->uiManager = &ui;
     picture("Glow", defeat.panel, {anchor::centre, {0.0f, 170.0f}, {330.0f, 330.0f}}, kit.circle, P::withAlpha(P::coral, 0.25f));
     picture("Skull", defeat.panel, {anchor::centre, {0.0f, 170.0f}, {250.0f, 250.0f}}, kit.skull, P::darkGrey);
@@ -220,6 +224,7 @@ void buildUnlock(UIManager& ui, eng::GameObject& root, const std::vector<eng::Sp
     const SpriteKit& kit = SpriteKit::get();
     const Screen unlock = screen("Unlock", root, kit.buttonBlue, "NEW SKIN!", {920.0f, 1140.0f});
     UIUnlock* offer = unlock.root->addComponent<UIUnlock>();
+    offer->tuning = kUnlockRow;
     offer->uiManager = &ui;
     offer->sprObject = skins;
     offer->trnSun = &picture("Rays", unlock.panel, {anchor::centre, {0.0f, 170.0f}, {620.0f, 620.0f}}, kit.rays,

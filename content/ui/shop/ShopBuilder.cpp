@@ -1,9 +1,12 @@
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/shop/ShopBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "content/Catalogue.h"
 #include "content/kit/Palette.h"
 #include "content/kit/SoundKit.h"
 #include "content/kit/SpriteKit.h"
@@ -47,6 +50,20 @@ constexpr glm::vec2 kBuyButton{470.0f, 190.0f};
 constexpr glm::vec3 kShopCameraEuler{31.0f, 0.0f, 0.0f};
 // The header carries the title and the tabs, and covers the start screen's mission title.
 constexpr float kHeaderHeight = 400.0f;
+// A random gun costs 500 coins and a video pays 500, the remote settings aside; the roulette steps
+// every tenth of a second for one and a half to two and a half seconds.
+constexpr ShopTuning kShopTuning{
+    .unlockMoney = 500,
+    .rewardMoney = 500,
+    .mostAdvancesPerStep = 12,
+    .stepSeconds = 0.1f,
+    .shortestRoulette = 1.5f,
+    .longestRoulette = 2.5f,
+    .cameraTurnSeconds = 0.5f,
+    .rewardPunch = 0.5f,
+    .rewardPunchSeconds = 0.2f,
+    .rewardReopenSeconds = 1.0f,
+};
 // The roulette's light on a locked gun, and the lock's resting tint.
 const glm::vec4 kRouletteLight{1.0f, 0.84f, 0.12f, 1.0f};
 const glm::vec4 kLockTint{0.58f, 0.30f, 0.66f, 1.0f};
@@ -60,14 +77,20 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"GUNS", Type::GUN, 6, kGunTile, {0.86f, 0.93f, 1.0f, 1.0f}},
-    {"SKINS", Type::SKIN, 9, kLookTile, {1.0f, 0.95f, 0.84f, 1.0f}},
-    {"SKIES", Type::THEME, 9, kLookTile, {0.90f, 0.96f, 0.92f, 1.0f}},
+    {"GUNS", Type::GUN, kOfferedGuns, kGunTile, {0.86f, 0.93f, 1.0f, 1.0f}},
+    {"SKINS", Type::SKIN, kSkinCount, kLookTile, {1.0f, 0.95f, 0.84f, 1.0f}},
+    {"SKIES", Type::THEME, kSkyCount, kLookTile, {0.90f, 0.96f, 0.92f, 1.0f}},
 };
 
-const char* const kGunNames[] = {"DECK GUN", "TWIN", "QUAD", "GATLING", "HEAVY", "TRIPLE"};
-const char* const kSkinNames[] = {"STEEL", "STRIPES", "CAMO", "CHECKERS", "TIGER", "BLAZE", "POLKA", "ROSE", "RAINBOW"};
-const char* const kThemeNames[] = {"CLEAR", "MORNING", "SUNSET", "DUSK", "TROPIC", "CANDY", "CLOUDY", "GOLDEN", "NIGHT"};
+const char* captionOf(Type type, int id) {
+    const auto at = static_cast<size_t>(id);
+    switch (type) {
+        case Type::GUN: return kGuns[at].name;
+        case Type::SKIN: return kSkins[at].name;
+        case Type::THEME: return kSkies[at].name;
+    }
+    return "";
+}
 
 // Where a locked look is won, since the shop does not sell it.
 const char* wonIn(Type type) {
@@ -106,6 +129,7 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     hit->color = glm::vec4(0.0f);
     eng::Button* button = object->addComponent<eng::Button>();
     UIShopItem* item = object->addComponent<UIShopItem>();
+    item->tuning = kShopItemRow;
     item->id = id;
     item->type = kind.type;
     item->uiShop = &shop;
@@ -123,8 +147,7 @@ void buildTile(UIShop& shop, eng::GameObject* page, const Page& kind, int id, gl
     shown->preserveAspect = true;
     item->imgSkin = shown;
 
-    const std::string caption = gun ? kGunNames[id % 6] : kind.type == Type::THEME ? kThemeNames[id % 9] : kSkinNames[id % 9];
-    darkLabel("Caption", object, {anchor::bottom, {0.0f, 42.0f}, {size.x - 20.0f, 56.0f}}, caption, gun ? 44 : 38);
+    darkLabel("Caption", object, {anchor::bottom, {0.0f, 42.0f}, {size.x - 20.0f, 56.0f}}, captionOf(kind.type, id), gun ? 44 : 38);
 
     eng::UIImage* cover = picture("Locked", object, {anchor::centre, artAt, art + glm::vec2(16.0f)}, kit.panel, kLockTint);
     item->goLocked = &cover->gameObject();
@@ -159,7 +182,7 @@ void buildPages(UIShop& shop, eng::GameObject* header, eng::GameObject* panel, c
 
     const float tabsY = -kHeaderHeight * 0.5f + kTab.y * 0.5f + 30.0f;
     eng::GameObject* pages = node("Pages", panel, {anchor::centre, {0.0f, pagesY()}, kPageArea});
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
         const Page& kind = kPages[p];
         const float x = (static_cast<float>(p) - 1.0f) * (kTab.x + 12.0f);
         eng::Button* tab = button(std::string("Tab") + kind.tab, header, {anchor::centre, {x, tabsY}, kTab}, kit.panel, "", 0, [owner, p] {
@@ -198,7 +221,7 @@ void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
     eng::GameObject& unlockFace = unlock->gameObject();
     label("Caption", &unlockFace, {anchor::top, {0.0f, -52.0f}, {kBuyButton.x, 60.0f}}, "RANDOM GUN", 46);
     picture("Coin", &unlockFace, {anchor::centre, {-92.0f, -28.0f}, {70.0f, 70.0f}}, kit.coin);
-    shop.txtUnlockGun = label("Price", &unlockFace, {anchor::centre, {40.0f, -26.0f}, {240.0f, 80.0f}}, "500", 62);
+    shop.txtUnlockGun = label("Price", &unlockFace, {anchor::centre, {40.0f, -26.0f}, {240.0f, 80.0f}}, std::to_string(kShopTuning.unlockMoney), 62);
     shop.btnUnlockGun = unlock;
 
     eng::Button* reward = button("RewardCoins", panel, {anchor::centre, {kBuyButton.x * 0.5f + 14.0f, y}, kBuyButton}, kit.buttonOrange, "", 0,
@@ -210,7 +233,7 @@ void buildBuyButtons(UIShop& shop, eng::GameObject* panel) {
     picture("Video", &rewardFace, {anchor::centre, {-150.0f, -28.0f}, {64.0f, 64.0f}}, kit.play);
     eng::UIImage* coin = picture("Coin", &rewardFace, {anchor::centre, {-78.0f, -28.0f}, {70.0f, 70.0f}}, kit.coin);
     shop.trnCoin = &coin->gameObject();
-    shop.txtReward = label("Reward", &rewardFace, {anchor::centre, {60.0f, -26.0f}, {220.0f, 80.0f}}, "500", 62);
+    shop.txtReward = label("Reward", &rewardFace, {anchor::centre, {60.0f, -26.0f}, {220.0f, 80.0f}}, std::to_string(kShopTuning.rewardMoney), 62);
     shop.btnReward = reward;
 }
 
@@ -227,6 +250,7 @@ void buildShop(UIManager& ui, eng::GameObject& root) {
 
     UIShop* shop = screen->addComponent<UIShop>();
     shop->uiManager = &ui;
+    shop->tuning = kShopTuning;
     shop->uiCoin = root.getComponentInChildren<UICoin>(true);
     shop->shopCameraRot = kShopCameraEuler;
     if (const GameManager* game = gameBeingBuilt()) {

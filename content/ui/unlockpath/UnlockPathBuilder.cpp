@@ -1,3 +1,4 @@
+#include "content/ui/ScreenTuning.h"
 #include "content/ui/unlockpath/UnlockPathBuilder.h"
 
 #include <string>
@@ -32,6 +33,7 @@ void buildUnlockPath(UIManager& ui, eng::GameObject& root) {
     const SpriteKit& kit = SpriteKit::get();
     eng::GameObject* path = node("Path", &root, {anchor::top, {0.0f, -200.0f}, {760.0f, 118.0f}});
     UIPath* strip = path->addComponent<UIPath>();
+    strip->tuning = kPathRow;
 
     eng::UIImage* line = picture("Line", path, {anchor::top, {kLineLeft + kLineSize.x * 0.5f, kRowY}, kLineSize}, kit.barFill, P::white);
     line->type = eng::UIImage::Type::Filled;

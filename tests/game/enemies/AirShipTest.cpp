@@ -22,6 +22,7 @@ protected:
         return eng::Template("AirShip", [brokenBow] {
             eng::GameObject* root = eng::GameObject::create("AirShip");
             auto* ship = root->addComponent<AirShip>();
+            content::takeKindRow(*ship);
             ship->isBoss = true;
             ship->speed = 5.0f;
             ship->fireRate = kFireRate;

@@ -15,8 +15,10 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/enemies/KindRows.h"
 #include "game/enemies/Bomb.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
@@ -79,7 +81,7 @@ protected:
         holder->setActive(false);
         progress = holder->addComponent<LoadManager>();
         LoadManager::instance = progress;
-        game = GameManager::AddTo(*holder);
+        game = content::tuning::addGameManager(*holder);
         GameManager::instance = game;
 
         // The ship: a hull box whose deck is level with the bombing point.
@@ -136,6 +138,7 @@ protected:
         return eng::Template(name, [name, speed, dress, size, health] {
             eng::GameObject* root = eng::GameObject::create(name);
             auto* plane = root->addComponent<Kind>();
+            if constexpr (requires { content::takeKindRow(*plane); }) content::takeKindRow(*plane);
             plane->speed = speed;
             plane->bulletPrefab = content::battle::enemyBullet();
             eng::GameObject* body = eng::GameObject::create("Body", &root->transform());
@@ -181,6 +184,7 @@ protected:
         auto* body = object->addComponent<eng::RigidBody>();
         body->setIsKinematic(true);
         auto* bomb = object->addComponent<Bomb>();
+        content::takeKindRow(*bomb);
         bomb->rigidbody = body;
         bomb->explosionDamage = damage;
         plane.bomb.emplace_back(bomb);

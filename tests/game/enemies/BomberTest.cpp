@@ -115,6 +115,7 @@ TEST_F(BomberTest, BombsStrikeTheShipOnlyWhenDroppedOnIt) {
             auto* body = object->addComponent<eng::RigidBody>();
             body->setIsKinematic(true);
             auto* bomb = object->addComponent<Bomb>();
+            content::takeKindRow(*bomb);
             bomb->rigidbody = body;
             bombs.emplace_back(bomb);
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
@@ -157,7 +158,7 @@ protected:
         controllers->setActive(false);
         load = controllers->addComponent<LoadManager>();
         LoadManager::instance = load;
-        game = GameManager::AddTo(*controllers);
+        game = content::tuning::addGameManager(*controllers);
         GameManager::instance = game;
         bombingPoint = eng::GameObject::create("BombingPoint");
         game->bombingPoint = bombingPoint;

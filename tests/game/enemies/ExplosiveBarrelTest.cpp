@@ -19,9 +19,12 @@ class ExplosiveBarrelTest : public SeaFixture {
 protected:
     // A barrel of `health` standing at `at`: its part a drum on the enemy layer, its wreck hidden.
     ExplosiveBarrel* barrel(float health, const glm::vec3& at = kBarrelAt) {
+        // Made asleep, as a template's copy is: its row is in place before it wakes and looks around it.
         eng::GameObject* root = eng::GameObject::create("Barrel");
+        root->setActive(false);
         root->transform().setPosition(at);
         auto* fuel = root->addComponent<ExplosiveBarrel>();
+        content::takeKindRow(*fuel);
         eng::GameObject* drum = eng::GameObject::create("Drum", &root->transform());
         drum->transform().setLocalPosition({0.0f, 1.0f, 0.0f});
         drum->setLayer(eng::Layers::nameToLayer(content::battle::kEnemyLayer));
@@ -32,6 +35,7 @@ protected:
         eng::GameObject* wreck = eng::GameObject::create("Wreck", &root->transform());
         wreck->setActive(false);
         fuel->exploded = wreck;
+        root->setActive(true);
         return fuel;
     }
 

@@ -284,6 +284,7 @@ TEST_F(ParachuterTest, FiresInBurstsOfASecondTwoOrThreeSecondsAfterHeJumps) {
         p.parachutePlanePrefab = eng::Template("HighTransport", [] {
             eng::GameObject* root = eng::GameObject::create("HighTransport");
             auto* high = root->addComponent<ParachutePlane>();
+            content::takeKindRow(*high);
             high->distanceFromShip = 100.0f;
             high->dropDistance = kDropDistance;
             high->altidude = 400.0f;  // a long way down: time for several bursts

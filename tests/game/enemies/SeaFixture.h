@@ -102,6 +102,7 @@ protected:
         return eng::Template("TestTransport", [=] {
             eng::GameObject* root = eng::GameObject::create("TestTransport");
             auto* plane = root->addComponent<ParachutePlane>();
+            content::takeKindRow(*plane);
             plane->distanceFromShip = distance;
             plane->dropDistance = dropDistance;
             plane->planeSpeed = speed;

@@ -12,7 +12,9 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
+#include "content/ui/ScreenTuning.h"
 #include "game/enemies/EnemyPlane.h"
 #include "game/enemies/HitPart.h"
 #include "game/flow/GameManager.h"
@@ -238,6 +240,7 @@ private:
         canvas->addComponent<eng::Canvas>();
         canvas->addComponent<eng::RectTransform>();
         ui = canvas->addComponent<UIManager>();
+        ui->tuning = content::ui::kManagerRow;
         ui->ingameUI = child("HUD", canvas);
         for (auto [name, screen] : {std::pair{"Victory", &ui->victory}, {"Defeat", &ui->defeat}, {"Shop", &ui->shop}}) {
             eng::GameObject* root = child(name, canvas);
@@ -264,7 +267,7 @@ private:
         camera = cameraObject->addComponent<eng::Camera>();
         camera->farClipPlane = 1500.0f;
 
-        game = GameManager::AddTo(*ship);
+        game = content::tuning::addGameManager(*ship);
         game->shipObject = child("ShipModel", ship);
         game->bombingPoint = child("BombingPoint", ship, {0.0f, 3.0f, 1.0f});
         eng::GameObject* yaw = child("TurretYaw", ship, {0.0f, 3.1f, 5.0f});

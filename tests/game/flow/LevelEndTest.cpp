@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameTuning.h"
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleTemplates.h"
 #include "game/flow/Save.h"
@@ -88,6 +89,7 @@ protected:
         LevelEnd::SetUp();
         eng::GameObject* root = eng::GameObject::create("Map");
         map = root->addComponent<MapManager>();
+        map->tuning = content::tuning::kMapRow;
         eng::GameObject* segment = eng::GameObject::create("Segment", &root->transform());
         path = segment->addComponent<MapPath>();
         for (int i = 0; i < 12; ++i) path->worldPointPath.push_back({-20.0f * static_cast<float>(i), 0.5f, 3.0f});

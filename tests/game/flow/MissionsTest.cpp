@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/enemies/KindRows.h"
 #include "content/levels/EnemyTable.h"
 #include "game/enemies/ShipStrike.h"
 #include "platform/core/Rotation.h"
@@ -154,7 +155,7 @@ TEST_F(Missions, ASecondChanceRestoresASurviveLevelAndSendsTheRestAgain) {
     // Struck as it goes down: the hull is still shaking when it sinks.
     const glm::quat shipAtRest = ship->transform().rotation();
     const glm::quat hullAtRest = game->shipObject->transform().localRotation();
-    ShipStrike::hit(20.0f, 0.0f);
+    ShipStrike::hit(content::kCrashShake, 0.0f);
     step(5);
     game->shipHealth = -5.0f;
     game->lastShipHealth = 10;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/GameTuning.h"
 #include "content/scenes/MapTemplates.h"
 #include "game/flow/LoadManager.h"
 #include "game/progress/MapManager.h"
@@ -40,6 +41,7 @@ protected:
         progress = holder->addComponent<LoadManager>();
         LoadManager::instance = progress;
         map = eng::GameObject::create("MapManager")->addComponent<MapManager>();
+        map->tuning = content::tuning::kMapRow;
         map->mapPointPrefab = content::mapMarkerTemplate(false);
         map->mapPrefab = content::mapSegmentTemplate(false);
     }

@@ -25,6 +25,8 @@ struct ParseCase {
 };
 
 TEST(UIChestCoins, ChestCoinsAreNineWholeNumbersAboveZero) {
+    // What a chest the list leaves out holds.
+    constexpr std::int32_t kMissing = 120;
     const ParseCase cases[] = {
         {"the default list", "10,20,40,60,80,100,120,140,160", {10, 20, 40, 60, 80, 100, 120, 140, 160}, 0},
         {"two values", "5,15", {5, 15, 120, 120, 120, 120, 120, 120, 120}, 0},
@@ -39,7 +41,7 @@ TEST(UIChestCoins, ChestCoinsAreNineWholeNumbersAboveZero) {
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
         eng::LogCapture capture;
-        EXPECT_EQ(UIChest::ParseChestCoins(c.text), c.coins);
+        EXPECT_EQ(UIChest::ParseChestCoins(c.text, kMissing), c.coins);
         const auto errors = std::count_if(capture.lines().begin(), capture.lines().end(), [](const eng::LogLine& line) {
             return line.level == eng::LogLevel::Error && line.text.rfind("chest: ", 0) == 0;
         });
