@@ -34,9 +34,13 @@ struct Renderer::Gpu {
     RenderTarget target;
     RenderTarget picture;  // a screenshot's, when the scene is drawn smaller than the picture
     GLuint emptyVao = 0;
+    // Showing a picture pixel for pixel needs no filtering: a nearest lookup gives the same colours
+    // and costs a software renderer a third less than a bilinear one over the whole window.
+    GLuint nearest = 0;
 
     ~Gpu() {
         if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+        if (nearest) glDeleteSamplers(1, &nearest);
     }
 };
 
@@ -49,6 +53,11 @@ std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<Window> window, Optio
     gpu->present = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment);
     if (!gpu->scene || !gpu->ui || !gpu->present) return nullptr;
     glGenVertexArrays(1, &gpu->emptyVao);
+    glGenSamplers(1, &gpu->nearest);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     int samples = options.msaaSamples;
     if (samples < 0) {
         const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -138,24 +147,32 @@ Letterbox Renderer::windowBox() const {
 // for the UI.
 void Renderer::showScene(const Letterbox& box) {
     const glm::ivec2 drawable = window_->drawableSize();
+    const glm::ivec2 offset{static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y)};
+    const glm::ivec2 size{static_cast<GLsizei>(box.size.x), static_cast<GLsizei>(box.size.y)};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawable.x, drawable.y);
-    glClearColor(Letterbox::kBarColour.r, Letterbox::kBarColour.g, Letterbox::kBarColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y), static_cast<GLsizei>(box.size.x),
-               static_cast<GLsizei>(box.size.y));
-    drawTexture(gpu_->target.texture());
+    // The picture covers every pixel of a window of the view's shape: only bars need clearing.
+    if (offset != glm::ivec2(0) || size != drawable) {
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(Letterbox::kBarColour.r, Letterbox::kBarColour.g, Letterbox::kBarColour.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(offset.x, offset.y, size.x, size.y);
+    drawTexture(gpu_->target, size);
 }
 
-// `texture` stretched over the bound viewport, filtered: a scene drawn small is shown soft, not blocky.
-void Renderer::drawTexture(GLuint texture) {
+// `target`'s picture stretched over the bound viewport of `size` pixels, filtered: a scene drawn
+// small is shown soft, not blocky.
+void Renderer::drawTexture(const RenderTarget& target, glm::ivec2 size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     gpu_->present->use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture());
+    const bool exact = target.size() == size;
+    if (exact) glBindSampler(0, gpu_->nearest);
     glBindVertexArray(gpu_->emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (exact) glBindSampler(0, 0);
 }
 
 void Renderer::pace() {
@@ -178,7 +195,7 @@ bool Renderer::renderPicture(Image& picture) {
     if (gpu_->target.size() != size) {
         if (!gpu_->picture.ensure(size, 0)) return false;
         gpu_->picture.bindForDrawing();
-        drawTexture(gpu_->target.texture());
+        drawTexture(gpu_->target, size);
         drawn = &gpu_->picture;
     }
     gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

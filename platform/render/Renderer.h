@@ -20,6 +20,8 @@
 
 namespace eng {
 
+class RenderTarget;
+
 class Renderer : public RenderSystem {
 public:
     // Samples per pixel of the off-screen target in the window: -1 picks 4 on a GPU and none on a
@@ -69,7 +71,7 @@ private:
     bool drawScene(int samples);
     Letterbox windowBox() const;
     void showScene(const Letterbox& box);
-    void drawTexture(GLuint texture);
+    void drawTexture(const RenderTarget& target, glm::ivec2 size);
     void finishPass() const;
     static void pillarbox(Image& picture);
     void pace();
