@@ -31,12 +31,14 @@ struct Renderer::Gpu {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::optional<GlProgram> present;
+    std::optional<GlProgram> tintedPresent;  // the same, darkened by the UI's backdrops
     RenderTarget target;
     RenderTarget picture;  // a screenshot's, when the scene is drawn smaller than the picture
     GLuint emptyVao = 0;
     // Showing a picture pixel for pixel needs no filtering: a nearest lookup gives the same colours
     // and costs a software renderer a third less than a bilinear one over the whole window.
     GLuint nearest = 0;
+    std::vector<UiTint> tints;  // this frame's, one per UI quad
 
     ~Gpu() {
         if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -51,7 +53,8 @@ std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<Window> window, Optio
     gpu->scene = SceneRenderer::create(gpu->cache);
     gpu->ui = UiRenderer::create(gpu->cache);
     gpu->present = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment);
-    if (!gpu->scene || !gpu->ui || !gpu->present) return nullptr;
+    gpu->tintedPresent = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment, "#define TINT\n");
+    if (!gpu->scene || !gpu->ui || !gpu->present || !gpu->tintedPresent) return nullptr;
     glGenVertexArrays(1, &gpu->emptyVao);
     glGenSamplers(1, &gpu->nearest);
     glSamplerParameteri(gpu->nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -110,12 +113,14 @@ void Renderer::render() {
     finishPass();
     times.sceneMs = lapMs(lap);
     UiBatch::instance().collect();
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const UiTint under = foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints);
     times.uiMs = lapMs(lap);
-    showScene(windowBox());
+    showScene(windowBox(), under);
     finishPass();
     times.presentMs = lapMs(lap);
     // The UI at the window's own resolution: text stays sharp however small the scene is drawn.
-    gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    gpu_->ui->draw(UiBatch::instance(), screen, &gpu_->tints);
     finishPass();
     times.uiMs += lapMs(lap);
     window_->swap();
@@ -145,7 +150,7 @@ Letterbox Renderer::windowBox() const {
 
 // The scene's picture, letterboxed into the window, bars around it; the view's viewport stays bound
 // for the UI.
-void Renderer::showScene(const Letterbox& box) {
+void Renderer::showScene(const Letterbox& box, const UiTint& tint) {
     const glm::ivec2 drawable = window_->drawableSize();
     const glm::ivec2 offset{static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y)};
     const glm::ivec2 size{static_cast<GLsizei>(box.size.x), static_cast<GLsizei>(box.size.y)};
@@ -157,15 +162,20 @@ void Renderer::showScene(const Letterbox& box) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glViewport(offset.x, offset.y, size.x, size.y);
-    drawTexture(gpu_->target, size);
+    drawTexture(gpu_->target, size, tint);
 }
 
 // `target`'s picture stretched over the bound viewport of `size` pixels, filtered: a scene drawn
 // small is shown soft, not blocky.
-void Renderer::drawTexture(const RenderTarget& target, glm::ivec2 size) {
+void Renderer::drawTexture(const RenderTarget& target, glm::ivec2 size, const UiTint& tint) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    gpu_->present->use();
+    if (tint.scale != 1.0f || tint.offset != glm::vec3(0.0f)) {
+        gpu_->tintedPresent->use();
+        glUniform4f(gpu_->tintedPresent->uniforms().tint, tint.offset.r, tint.offset.g, tint.offset.b, tint.scale);
+    } else {
+        gpu_->present->use();
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target.texture());
     const bool exact = target.size() == size;
@@ -189,16 +199,20 @@ void Renderer::pace() {
 bool Renderer::renderPicture(Image& picture) {
     if (!drawScene(kScreenshotSamples)) return false;
     UiBatch::instance().collect();
-    // A scene drawn small is stretched onto a full-size picture first, as the window shows it.
+    // A scene drawn small is stretched onto a full-size picture first, as the window shows it,
+    // darkened there by the UI's backdrops; one drawn full size has the UI drawn straight onto it.
     const RenderTarget* drawn = &gpu_->target;
     const glm::ivec2 size{Screen::renderWidth(), Screen::renderHeight()};
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const std::vector<UiTint>* tints = nullptr;
     if (gpu_->target.size() != size) {
         if (!gpu_->picture.ensure(size, 0)) return false;
         gpu_->picture.bindForDrawing();
-        drawTexture(gpu_->target, size);
+        drawTexture(gpu_->target, size, foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints));
+        tints = &gpu_->tints;
         drawn = &gpu_->picture;
     }
-    gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    gpu_->ui->draw(UiBatch::instance(), screen, tints);
     picture.width = size.x;
     picture.height = size.y;
     const size_t row = static_cast<size_t>(size.x) * 4;

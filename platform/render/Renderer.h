@@ -21,6 +21,7 @@
 namespace eng {
 
 class RenderTarget;
+struct UiTint;
 
 class Renderer : public RenderSystem {
 public:
@@ -70,8 +71,8 @@ private:
     glm::ivec2 sceneSize() const;
     bool drawScene(int samples);
     Letterbox windowBox() const;
-    void showScene(const Letterbox& box);
-    void drawTexture(const RenderTarget& target, glm::ivec2 size);
+    void showScene(const Letterbox& box, const UiTint& tint);
+    void drawTexture(const RenderTarget& target, glm::ivec2 size, const UiTint& tint);
     void finishPass() const;
     static void pillarbox(Image& picture);
     void pace();
