@@ -65,6 +65,7 @@ GlProgram::GlProgram(GLuint id) : id_(id) {
     u.wave = at("uWave");
     u.color = at("uColor");
     u.mainTex = at("uMainTex");
+    u.tint = at("uTint");
     u.lightDir = at("uLightDir");
     u.lightColor = at("uLightColor");
     u.ambientSky = at("uAmbientSky");

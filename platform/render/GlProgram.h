@@ -18,7 +18,7 @@ struct GlUniforms {
     GLint deepColor = -1, crestColor = -1, horizonColor = -1, sunColor = -1;
     GLint viewToWorld = -1, halfExtent = -1, textured = -1;
     GLint zenithColor = -1, groundColor = -1, sunDir = -1, sunCos = -1, hasSun = -1;
-    GLint round = -1, screen = -1;
+    GLint round = -1, screen = -1, tint = -1;
 };
 
 class GlProgram {

@@ -31,12 +31,18 @@ struct Renderer::Gpu {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::optional<GlProgram> present;
+    std::optional<GlProgram> tintedPresent;  // the same, darkened by the UI's backdrops
     RenderTarget target;
     RenderTarget picture;  // a screenshot's, when the scene is drawn smaller than the picture
     GLuint emptyVao = 0;
+    // Showing a picture pixel for pixel needs no filtering: a nearest lookup gives the same colours
+    // and costs a software renderer a third less than a bilinear one over the whole window.
+    GLuint nearest = 0;
+    std::vector<UiTint> tints;  // this frame's, one per UI quad
 
     ~Gpu() {
         if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+        if (nearest) glDeleteSamplers(1, &nearest);
     }
 };
 
@@ -47,8 +53,14 @@ std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<Window> window, Optio
     gpu->scene = SceneRenderer::create(gpu->cache);
     gpu->ui = UiRenderer::create(gpu->cache);
     gpu->present = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment);
-    if (!gpu->scene || !gpu->ui || !gpu->present) return nullptr;
+    gpu->tintedPresent = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment, "#define TINT\n");
+    if (!gpu->scene || !gpu->ui || !gpu->present || !gpu->tintedPresent) return nullptr;
     glGenVertexArrays(1, &gpu->emptyVao);
+    glGenSamplers(1, &gpu->nearest);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(gpu->nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     int samples = options.msaaSamples;
     if (samples < 0) {
         const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -101,12 +113,14 @@ void Renderer::render() {
     finishPass();
     times.sceneMs = lapMs(lap);
     UiBatch::instance().collect();
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const UiTint under = foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints);
     times.uiMs = lapMs(lap);
-    showScene(windowBox());
+    showScene(windowBox(), under);
     finishPass();
     times.presentMs = lapMs(lap);
     // The UI at the window's own resolution: text stays sharp however small the scene is drawn.
-    gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    gpu_->ui->draw(UiBatch::instance(), screen, &gpu_->tints);
     finishPass();
     times.uiMs += lapMs(lap);
     window_->swap();
@@ -136,26 +150,39 @@ Letterbox Renderer::windowBox() const {
 
 // The scene's picture, letterboxed into the window, bars around it; the view's viewport stays bound
 // for the UI.
-void Renderer::showScene(const Letterbox& box) {
+void Renderer::showScene(const Letterbox& box, const UiTint& tint) {
     const glm::ivec2 drawable = window_->drawableSize();
+    const glm::ivec2 offset{static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y)};
+    const glm::ivec2 size{static_cast<GLsizei>(box.size.x), static_cast<GLsizei>(box.size.y)};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawable.x, drawable.y);
-    glClearColor(Letterbox::kBarColour.r, Letterbox::kBarColour.g, Letterbox::kBarColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y), static_cast<GLsizei>(box.size.x),
-               static_cast<GLsizei>(box.size.y));
-    drawTexture(gpu_->target.texture());
+    // The picture covers every pixel of a window of the view's shape: only bars need clearing.
+    if (offset != glm::ivec2(0) || size != drawable) {
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(Letterbox::kBarColour.r, Letterbox::kBarColour.g, Letterbox::kBarColour.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(offset.x, offset.y, size.x, size.y);
+    drawTexture(gpu_->target, size, tint);
 }
 
-// `texture` stretched over the bound viewport, filtered: a scene drawn small is shown soft, not blocky.
-void Renderer::drawTexture(GLuint texture) {
+// `target`'s picture stretched over the bound viewport of `size` pixels, filtered: a scene drawn
+// small is shown soft, not blocky.
+void Renderer::drawTexture(const RenderTarget& target, glm::ivec2 size, const UiTint& tint) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    gpu_->present->use();
+    if (tint.scale != 1.0f || tint.offset != glm::vec3(0.0f)) {
+        gpu_->tintedPresent->use();
+        glUniform4f(gpu_->tintedPresent->uniforms().tint, tint.offset.r, tint.offset.g, tint.offset.b, tint.scale);
+    } else {
+        gpu_->present->use();
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture());
+    const bool exact = target.size() == size;
+    if (exact) glBindSampler(0, gpu_->nearest);
     glBindVertexArray(gpu_->emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (exact) glBindSampler(0, 0);
 }
 
 void Renderer::pace() {
@@ -172,16 +199,20 @@ void Renderer::pace() {
 bool Renderer::renderPicture(Image& picture) {
     if (!drawScene(kScreenshotSamples)) return false;
     UiBatch::instance().collect();
-    // A scene drawn small is stretched onto a full-size picture first, as the window shows it.
+    // A scene drawn small is stretched onto a full-size picture first, as the window shows it,
+    // darkened there by the UI's backdrops; one drawn full size has the UI drawn straight onto it.
     const RenderTarget* drawn = &gpu_->target;
     const glm::ivec2 size{Screen::renderWidth(), Screen::renderHeight()};
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const std::vector<UiTint>* tints = nullptr;
     if (gpu_->target.size() != size) {
         if (!gpu_->picture.ensure(size, 0)) return false;
         gpu_->picture.bindForDrawing();
-        drawTexture(gpu_->target.texture());
+        drawTexture(gpu_->target, size, foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints));
+        tints = &gpu_->tints;
         drawn = &gpu_->picture;
     }
-    gpu_->ui->draw(UiBatch::instance(), {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    gpu_->ui->draw(UiBatch::instance(), screen, tints);
     picture.width = size.x;
     picture.height = size.y;
     const size_t row = static_cast<size_t>(size.x) * 4;

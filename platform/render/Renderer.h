@@ -20,6 +20,9 @@
 
 namespace eng {
 
+class RenderTarget;
+struct UiTint;
+
 class Renderer : public RenderSystem {
 public:
     // Samples per pixel of the off-screen target in the window: -1 picks 4 on a GPU and none on a
@@ -68,8 +71,8 @@ private:
     glm::ivec2 sceneSize() const;
     bool drawScene(int samples);
     Letterbox windowBox() const;
-    void showScene(const Letterbox& box);
-    void drawTexture(GLuint texture);
+    void showScene(const Letterbox& box, const UiTint& tint);
+    void drawTexture(const RenderTarget& target, glm::ivec2 size, const UiTint& tint);
     void finishPass() const;
     static void pillarbox(Image& picture);
     void pace();

@@ -2,7 +2,7 @@
 
 namespace eng::ShaderSource {
 
-// Each mesh program is prefixed with "#version 330 core" and one of LIT, TOON, UNLIT or WATER.
+// The present program may be built with TINT. Each mesh program is prefixed with "#version 330 core" and one of LIT, TOON, UNLIT or WATER.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -212,12 +212,15 @@ const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;  // virtual-screen pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aTint;  // the darkening of backdrops drawn later: rgb * w + xyz
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vTint;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vTint = aTint;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -225,11 +228,13 @@ void main() {
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vTint;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
     // uv (0, 0) is the picture's top-left, which is also its first stored row.
-    fragColor = texture(uMainTex, vUv) * vColor;
+    vec4 c = texture(uMainTex, vUv) * vColor;
+    fragColor = vec4(c.rgb * vTint.w + vTint.xyz, c.a);
 }
 )";
 
@@ -246,8 +251,14 @@ const char* const kPresentFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
+#ifdef TINT
+uniform vec4 uTint;  // the UI's backdrops over the whole scene: rgb * w + xyz
+#endif
 void main() {
     fragColor = vec4(texture(uMainTex, vUv).rgb, 1.0);
+#ifdef TINT
+    fragColor.rgb = fragColor.rgb * uTint.w + uTint.xyz;
+#endif
 }
 )";
 

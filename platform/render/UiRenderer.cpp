@@ -28,6 +28,8 @@ UiRenderer::UiRenderer(GpuCache& cache, GlProgram program) : cache_(cache), prog
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, tint)));
     glBindVertexArray(0);
 }
 
@@ -36,18 +38,57 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &buffer_);
 }
 
-void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize) {
+namespace {
+
+// Plain, axis-aligned and reaching every edge of the screen.
+bool coversScreen(const UiQuad& q, glm::vec2 screen) {
+    const glm::vec2 bl = q.corners[0], br = q.corners[1], tr = q.corners[2], tl = q.corners[3];
+    const bool upright = bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
+    return !q.image && upright && bl.x <= 0.0f && bl.y <= 0.0f && tr.x >= screen.x && tr.y >= screen.y;
+}
+
+}  // namespace
+
+UiTint foldBackdrops(const std::vector<UiQuad>& quads, glm::vec2 screenSize, std::vector<UiTint>& tints) {
+    tints.assign(quads.size(), UiTint{});
+    // From the top down: each backdrop's darkening, x (1 - a) + c a, is done before the later ones'.
+    UiTint later;
+    for (size_t i = quads.size(); i-- > 0;) {
+        const UiQuad& q = quads[i];
+        if (q.color.a <= 0.0f) {
+            tints[i].hidden = true;
+        } else if (coversScreen(q, screenSize)) {
+            later.offset += glm::vec3(q.color) * q.color.a * later.scale;
+            later.scale *= 1.0f - q.color.a;
+            tints[i].hidden = true;
+        } else {
+            tints[i].offset = later.offset;
+            tints[i].scale = later.scale;
+        }
+    }
+    return later;
+}
+
+void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vector<UiTint>* tints) {
     const auto& quads = batch.quads();
     if (quads.empty()) return;
     vertices_.clear();
-    for (const UiQuad& q : quads) {
+    runs_.clear();
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const UiQuad& q = quads[i];
+        const UiTint tint = tints && i < tints->size() ? (*tints)[i] : UiTint{};
+        if (tint.hidden) continue;
+        const glm::vec4 t{tint.offset, tint.scale};
         // Corners BL, BR, TR, TL; uv (0, 0) is the picture's top-left.
-        const Vertex bl{q.corners[0], {q.uvMin.x, q.uvMax.y}, q.color};
-        const Vertex br{q.corners[1], {q.uvMax.x, q.uvMax.y}, q.color};
-        const Vertex tr{q.corners[2], {q.uvMax.x, q.uvMin.y}, q.color};
-        const Vertex tl{q.corners[3], {q.uvMin.x, q.uvMin.y}, q.color};
+        const Vertex bl{q.corners[0], {q.uvMin.x, q.uvMax.y}, q.color, t};
+        const Vertex br{q.corners[1], {q.uvMax.x, q.uvMax.y}, q.color, t};
+        const Vertex tr{q.corners[2], {q.uvMax.x, q.uvMin.y}, q.color, t};
+        const Vertex tl{q.corners[3], {q.uvMin.x, q.uvMin.y}, q.color, t};
         vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+        if (runs_.empty() || runs_.back().image != q.image) runs_.push_back({q.image, 0});
+        ++runs_.back().quads;
     }
+    if (vertices_.empty()) return;
     const size_t bytes = vertices_.size() * sizeof(Vertex);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -65,12 +106,10 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize) {
     glActiveTexture(GL_TEXTURE0);
     // Consecutive quads of one picture go in one draw; the order of the batch is the order on screen.
     size_t first = 0;
-    while (first < quads.size()) {
-        size_t end = first + 1;
-        while (end < quads.size() && quads[end].image == quads[first].image) ++end;
-        glBindTexture(GL_TEXTURE_2D, cache_.texture(quads[first].image, false));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
-        first = end;
+    for (const Run& run : runs_) {
+        glBindTexture(GL_TEXTURE_2D, cache_.texture(run.image, false));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(run.quads * 6));
+        first += run.quads;
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
