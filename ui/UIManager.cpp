@@ -272,14 +272,14 @@ void UIManager::UpdateDeadMarks() {
     for (size_t i = 0; i < targets.size(); ++i) {
         Target* icon = targets[i].get();
         const EnemyPlane* kind = icon ? EnemyKind::of(icon->connectedEnemy) : nullptr;
-        if (!kind || !icon->targetDead) continue;
+        // A mark once shown stays; a hidden one shows when its kind has more kills than marks before it.
+        if (!kind || !icon->targetDead || icon->targetDead->activeSelf()) continue;
+        const std::int32_t kills = game.KillsOf(icon->connectedEnemy);
         std::int32_t rank = 0;
-        for (size_t j = 0; j < i; ++j) {
+        for (size_t j = 0; j < i && rank < kills; ++j) {
             if (targets[j] && EnemyKind::same(targets[j]->connectedEnemy, *kind)) ++rank;
         }
-        if (rank < game.KillsOf(icon->connectedEnemy) && !icon->targetDead->activeSelf()) {
-            icon->targetDead->setActive(true);
-        }
+        if (rank < kills) icon->targetDead->setActive(true);
     }
 }
 

@@ -38,18 +38,21 @@ const std::vector<LevelSight::Target>* LevelSight::targets(const GameManager& ga
     targets_.clear();
     const eng::Camera* camera = eng::Camera::main();
     if (!camera || !game.bombingPoint || !game.targetRotator) return nullptr;
+    // The muzzle stands still between two frames: every ray of this look starts there.
+    const glm::vec3 muzzle = muzzlePosition(game);
     for (const eng::Ref<EnemyPlane>& plane : game.planes) {
         if (!plane || plane->isDead) continue;
-        for (const eng::Ref<HitPart>& part : plane->hitParts) add(game, *camera, part.get(), false);
+        for (const eng::Ref<HitPart>& part : plane->hitParts) add(game, *camera, muzzle, part.get(), false);
     }
-    for (KeyDrop* key : engine_.findObjectsOfType<KeyDrop>()) add(game, *camera, key->hitpoint.get(), true);
-    for (DropBox* box : engine_.findObjectsOfType<DropBox>()) add(game, *camera, box->hitpoint.get(), true);
+    for (KeyDrop* key : engine_.findObjectsOfType<KeyDrop>()) add(game, *camera, muzzle, key->hitpoint.get(), true);
+    for (DropBox* box : engine_.findObjectsOfType<DropBox>()) add(game, *camera, muzzle, box->hitpoint.get(), true);
     return &targets_;
 }
 
-void LevelSight::add(const GameManager& game, const eng::Camera& camera, HitPart* part, bool pickup) {
+void LevelSight::add(const GameManager& game, const eng::Camera& camera, const glm::vec3& muzzle, HitPart* part,
+                     bool pickup) {
     Target target;
-    if (!part || !shootable(*part) || !clearPoint(game, *part, target.local)) return;
+    if (!part || !shootable(*part) || !clearPoint(game, muzzle, *part, target.local)) return;
     target.part = part;
     target.position = part->transform().transformPoint(target.local);
     target.depth = camera.worldToScreenPoint(target.position).z;
@@ -96,13 +99,12 @@ float LevelSight::yawToward(const GameManager& game, const glm::vec3& world) {
 // A point of the part that a shell from the muzzle would reach, in the part's own space: its middle,
 // else a point toward one of its faces. A shot-off part still stands in the way of the parts behind it,
 // so only the edges that show can be hit.
-bool LevelSight::clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const {
+bool LevelSight::clearPoint(const GameManager& game, const glm::vec3& from, const HitPart& part, glm::vec3& local) const {
     const eng::Transform& t = part.transform();
     const auto* box = part.gameObject().getComponent<eng::BoxCollider>();
     const glm::vec3 centre = box ? box->center() : glm::vec3(0.0f);
     const glm::vec3 reach = box ? box->size() * faceReach_ : glm::vec3(0.0f);
     const glm::vec3 offsets[] = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    const glm::vec3 from = muzzlePosition(game);
     for (const glm::vec3& offset : offsets) {
         const glm::vec3 candidate = centre + offset * reach;
         const glm::vec3 way = t.transformPoint(candidate) - from;

@@ -57,8 +57,8 @@ public:
     static glm::vec3 crosshairOnScreen(const GameManager& game);
 
 private:
-    bool clearPoint(const GameManager& game, const HitPart& part, glm::vec3& local) const;
-    void add(const GameManager& game, const eng::Camera& camera, HitPart* part, bool pickup);
+    bool clearPoint(const GameManager& game, const glm::vec3& from, const HitPart& part, glm::vec3& local) const;
+    void add(const GameManager& game, const eng::Camera& camera, const glm::vec3& muzzle, HitPart* part, bool pickup);
 
     eng::Engine& engine_;
     float faceReach_ = 0.0f;  // how far toward a part's faces it looks for a point to hit

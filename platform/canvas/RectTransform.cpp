@@ -15,15 +15,21 @@ const Canvas* rootCanvasOn(const GameObject& object) {
     return canvas && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
-// Parents first: a rectangle's world placement depends on every layout above it.
-void syncDown(const Transform& t) {
-    if (const Transform* parent = t.parent()) syncDown(*parent);
+// Parents first: a rectangle's world placement depends on every layout above it. Returns the
+// rectangle the object's children are laid out in, so each level is worked out once on the way down.
+Rect syncDown(const Transform& t) {
+    Rect parentRect{};
+    if (const Transform* parent = t.parent()) parentRect = syncDown(*parent);
     const GameObject& object = t.gameObject();
     if (const RectTransform* rt = object.getComponent<RectTransform>()) {
-        rt->placeIn(rt->parentRect());
-    } else if (const Canvas* canvas = rootCanvasOn(object)) {
-        canvas->placeRoot();
+        rt->placeIn(parentRect);
+        return rt->rectIn(parentRect);
     }
+    if (const Canvas* canvas = rootCanvasOn(object)) {
+        canvas->placeRoot();
+        return canvas->rootRect();
+    }
+    return {};
 }
 
 }  // namespace
@@ -40,27 +46,30 @@ void RectTransform::setAnchorMin(glm::vec2 anchor) { setAnchors(anchor, anchorMa
 void RectTransform::setAnchorMax(glm::vec2 anchor) { setAnchors(anchorMin_, anchor); }
 
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
-    if (placed_) sync(parentRect());  // keep a move of the Transform made since the last layout
+    const Rect parent = parentRect();
+    if (placed_) sync(parent);  // keep a move of the Transform made since the last layout
     anchorMin_ = min;
     anchorMax_ = max;
-    place();
+    place(parent);
 }
 
 void RectTransform::setPivot(glm::vec2 pivot) {
-    if (placed_) sync(parentRect());
+    const Rect parent = parentRect();
+    if (placed_) sync(parent);
     pivot_ = pivot;
-    place();
+    place(parent);
 }
 
 void RectTransform::setAnchoredPosition(glm::vec2 position) {
     anchored_ = position;
-    place();
+    place(parentRect());
 }
 
 void RectTransform::setSizeDelta(glm::vec2 size) {
-    if (placed_) sync(parentRect());
+    const Rect parent = parentRect();
+    if (placed_) sync(parent);
     sizeDelta_ = size;
-    place();
+    place(parent);
 }
 
 void RectTransform::fillParent() {
@@ -111,16 +120,16 @@ void RectTransform::sync(const Rect& parentRect) const {
     placed_ = true;
 }
 
-void RectTransform::place() {
+void RectTransform::place(const Rect& parentRect) {
     if (drivingCanvas()) return;
     Transform& t = transform();
-    const glm::vec2 wanted = anchorReference(parentRect()) + anchored_;
+    const glm::vec2 wanted = anchorReference(parentRect) + anchored_;
     t.setLocalPosition({wanted, t.localPosition().z});
     written_ = wanted;
     placed_ = true;
 }
 
-void RectTransform::syncFromRoot() const { syncDown(transform()); }
+Rect RectTransform::syncFromRoot() const { return syncDown(transform()); }
 
 glm::mat4 RectTransform::localToWorld() const {
     syncFromRoot();
@@ -128,8 +137,8 @@ glm::mat4 RectTransform::localToWorld() const {
 }
 
 void RectTransform::worldCorners(glm::vec3 corners[4]) const {
-    const glm::mat4 toWorld = localToWorld();
-    const Rect r = rect();
+    const Rect r = syncFromRoot();
+    const glm::mat4& toWorld = transform().localToWorldMatrix();
     const glm::vec2 local[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
     for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(toWorld * glm::vec4(local[i], 0.0f, 1.0f));
 }

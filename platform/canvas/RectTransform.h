@@ -55,10 +55,11 @@ public:
 
 private:
     glm::vec2 anchorReference(const Rect& parentRect) const;
-    // Brings the layout up to date with the parents, then with the Transform (which may have moved).
-    void syncFromRoot() const;
+    // Brings the layout up to date with the parents, then with the Transform (which may have moved);
+    // returns this rectangle.
+    Rect syncFromRoot() const;
     void sync(const Rect& parentRect) const;
-    void place();
+    void place(const Rect& parentRect);
     const Canvas* drivingCanvas() const;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};

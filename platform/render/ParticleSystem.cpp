@@ -19,6 +19,8 @@ std::uint64_t nextEffectSeed() {
 }
 
 constexpr float kGravity = 9.81f;
+// Beyond this many steps the log is worked through anyway: long lives keep it small.
+constexpr std::size_t kMostSteps = 1024;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void ParticleSystem::onEnable() {
 void ParticleSystem::onDisable() { RenderRegistry::instance().particles.remove(this); }
 
 void ParticleSystem::play() {
-    particles_.clear();
+    clear();
     elapsed_ = 0.0f;
     emissionDebt_ = 0.0f;
     playing_ = true;
@@ -42,7 +44,32 @@ void ParticleSystem::play() {
 
 void ParticleSystem::stop() { emitting_ = false; }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+    forgetSteps();
+}
+
+void ParticleSystem::forgetSteps() {
+    firstStep_ += steps_.size();
+    steps_.clear();
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    catchUp();
+    return particles_;
+}
+
+void ParticleSystem::catchUp() const {
+    const std::uint64_t now = firstStep_ + steps_.size();
+    for (Particle& p : particles_) {
+        for (std::uint64_t i = p.moved; i < now; ++i) {
+            const Step& step = steps_[static_cast<std::size_t>(i - firstStep_)];
+            p.velocity = (p.velocity + step.gravity * step.dt) * step.keep;
+            p.position += p.velocity * step.dt;
+        }
+        p.moved = now;
+    }
+}
 
 void ParticleSystem::emit(int count) {
     for (int i = 0; i < count; ++i) emitOne();
@@ -73,6 +100,7 @@ void ParticleSystem::emitOne() {
     p.startColor = glm::mix(startColor.a, startColor.b, random_.value());
     p.startSize = random_.range(startSize.min, startSize.max);
     p.lifetime = std::max(1e-3f, random_.range(startLifetime.min, startLifetime.max));
+    p.moved = firstStep_ + steps_.size();
     particles_.push_back(p);
 }
 
@@ -98,18 +126,29 @@ void ParticleSystem::update() {
 }
 
 void ParticleSystem::simulate(float dt) {
+    if (particles_.empty()) {
+        forgetSteps();
+        return;
+    }
     glm::vec3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
     // Particles that move with the object still fall toward the world's ground.
     if (!worldSpace) gravity = glm::conjugate(transform().rotation()) * gravity;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity = (p.velocity + gravity * dt) * keep;
-        p.position += p.velocity * dt;
-    }
+    steps_.push_back({dt, gravity, keep});
+    for (Particle& p : particles_) p.age += dt;
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
+    if (particles_.empty()) {
+        forgetSteps();
+    } else if (steps_.size() > kMostSteps) {
+        catchUp();
+        forgetSteps();
+    } else if (const std::uint64_t oldest = particles_.front().moved; oldest - firstStep_ > kMostSteps / 4) {
+        // The oldest particle lives longest behind: steps before its place are taken by all.
+        steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(oldest - firstStep_));
+        firstStep_ = oldest;
+    }
 }
 
 void ParticleSystem::finish() {

@@ -1,9 +1,12 @@
 // platform/render/ParticleSystem: sparks, smoke and confetti: many small billboards with a short life.
 // Owns its particles in storage sized once (maxParticles), so steady play allocates nothing.
 // Advances in update, headless too; finished, with StopAction::Disable, it deactivates its object (pools).
+// Ages advance each frame (they end lives and plays); motion is kept as a log of the frames' steps and
+// worked through when the particles are read, so a run nobody watches never moves them.
 // The renderer draws the live particles as round camera-facing dots and never changes them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +37,7 @@ public:
         float startSize = 1.0f;
         float age = 0.0f;
         float lifetime = 1.0f;
+        std::uint64_t moved = 0;  // the steps of motion it has taken (see particles())
     };
 
     // Settings, read when particles are made and each frame.
@@ -70,7 +74,8 @@ public:
     bool isEmitting() const { return emitting_; }
     bool isAlive() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    // The live particles, moved up to the last frame.
+    const std::vector<Particle>& particles() const;
     float time() const { return elapsed_; }
 
     // The particle's colour and size at its age.
@@ -83,11 +88,23 @@ protected:
     void update() override;
 
 private:
+    // One frame's motion, as it was that frame.
+    struct Step {
+        float dt = 0.0f;
+        glm::vec3 gravity{0.0f};
+        float keep = 1.0f;
+    };
+
     void emitOne();
     void simulate(float dt);
     void finish();
+    void catchUp() const;
+    void forgetSteps();
 
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
+    // The steps not yet taken by every particle; steps_[0] is step number firstStep_.
+    mutable std::vector<Step> steps_;
+    std::uint64_t firstStep_ = 0;
     Random random_;
     float elapsed_ = 0.0f;
     float emissionDebt_ = 0.0f;

@@ -108,4 +108,51 @@ TEST_F(ParticleSystemTest, EmissionRateKeepsASteadyCount) {
     EXPECT_NEAR(system->particleCount(), 100, 3);
 }
 
+// Motion nobody reads is worked out when it is read: it must land where moving every frame lands,
+// over short lives (the early steps are dropped as they die) and over lives longer than the
+// steps kept (worked through on the way), in the world and in a turning object's own space.
+TEST_F(ParticleSystemTest, ReadingLateMovesThemAsReadingEachFrame) {
+    struct Case {
+        const char* name;
+        float lifetime;
+        int frames;
+        bool worldSpace;
+    };
+    const Case cases[] = {
+        {"short lives", 3.0f, 400, true},
+        {"long lives", 30.0f, 1300, true},
+        {"own space", 3.0f, 400, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::ParticleSystem* systems[2];
+        for (eng::ParticleSystem*& system : systems) {
+            system = eng::GameObject::create("Fountain")->addComponent<eng::ParticleSystem>();
+            system->looping = true;
+            system->emissionRate = 20.0f;
+            system->shapeAngle = 0.0f;  // straight ahead, the same path for both
+            system->startSpeed = {8.0f, 8.0f};
+            system->startLifetime = {c.lifetime, c.lifetime};
+            system->gravityModifier = 0.5f;
+            system->drag = 0.3f;
+            system->worldSpace = c.worldSpace;
+            system->play();
+        }
+        for (int frame = 0; frame < c.frames; ++frame) {
+            for (eng::ParticleSystem* system : systems) system->transform().setLocalEulerAngles({0.0f, frame * 0.5f, 0.0f});
+            step();
+            (void)systems[0]->particles();
+        }
+        const auto& watched = systems[0]->particles();
+        const auto& unwatched = systems[1]->particles();
+        ASSERT_EQ(watched.size(), unwatched.size());
+        ASSERT_FALSE(watched.empty());
+        for (size_t i = 0; i < watched.size(); ++i) {
+            EXPECT_EQ(watched[i].position, unwatched[i].position) << i;
+            EXPECT_EQ(watched[i].velocity, unwatched[i].velocity) << i;
+        }
+        for (eng::ParticleSystem* system : systems) eng::destroy(&system->gameObject());
+    }
+}
+
 }  // namespace
