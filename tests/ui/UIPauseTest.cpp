@@ -14,9 +14,7 @@ class UIPauseTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        auto scripted = std::make_unique<eng::ScriptedInput>();
-        input = scripted.get();
-        engine->input().setSource(std::move(scripted));
+        input = &scriptInput();
         bootGame();
     }
     void pressP() {
