@@ -16,7 +16,7 @@ GpuCache::GpuCache() {
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
@@ -123,8 +123,16 @@ GLuint GpuCache::texture(const Image* image, bool mipmaps) {
 void GpuCache::upload(GpuTexture& gpu, const Image& image, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+    // Handed over blue first, so the driver may keep it so: Mesa's software renderer draws UI quads
+    // of such pictures on its fast row-by-row path (it takes the stored order from the data's).
+    bgra_.resize(image.rgba.size());
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        bgra_[i] = image.rgba[i + 2];
+        bgra_[i + 1] = image.rgba[i + 1];
+        bgra_[i + 2] = image.rgba[i];
+        bgra_[i + 3] = image.rgba[i + 3];
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);

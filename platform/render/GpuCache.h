@@ -54,6 +54,7 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<float> staging_;
+    std::vector<std::uint8_t> bgra_;  // a picture's bytes, blue first, on their way up
     GLuint white_ = 0;
     long long frame_ = 0;
 };

@@ -31,7 +31,7 @@ struct Renderer::Gpu {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::optional<GlProgram> present;
-    std::optional<GlProgram> tintedPresent;  // the same, darkened by the UI's backdrops
+    std::optional<GlProgram> darken;  // the UI's backdrops over the scene's picture
     RenderTarget target;
     RenderTarget picture;  // a screenshot's, when the scene is drawn smaller than the picture
     GLuint emptyVao = 0;
@@ -53,8 +53,8 @@ std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<Window> window, Optio
     gpu->scene = SceneRenderer::create(gpu->cache);
     gpu->ui = UiRenderer::create(gpu->cache);
     gpu->present = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment);
-    gpu->tintedPresent = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kPresentFragment, "#define TINT\n");
-    if (!gpu->scene || !gpu->ui || !gpu->present || !gpu->tintedPresent) return nullptr;
+    gpu->darken = GlProgram::build(ShaderSource::kPresentVertex, ShaderSource::kDarkenFragment);
+    if (!gpu->scene || !gpu->ui || !gpu->present || !gpu->darken) return nullptr;
     glGenVertexArrays(1, &gpu->emptyVao);
     glGenSamplers(1, &gpu->nearest);
     glSamplerParameteri(gpu->nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -116,7 +116,8 @@ void Renderer::render() {
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const UiTint under = foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints);
     times.uiMs = lapMs(lap);
-    showScene(windowBox(), under);
+    darken(gpu_->target, under);
+    showScene(windowBox());
     finishPass();
     times.presentMs = lapMs(lap);
     // The UI at the window's own resolution: text stays sharp however small the scene is drawn.
@@ -150,7 +151,7 @@ Letterbox Renderer::windowBox() const {
 
 // The scene's picture, letterboxed into the window, bars around it; the view's viewport stays bound
 // for the UI.
-void Renderer::showScene(const Letterbox& box, const UiTint& tint) {
+void Renderer::showScene(const Letterbox& box) {
     const glm::ivec2 drawable = window_->drawableSize();
     const glm::ivec2 offset{static_cast<GLint>(box.offset.x), static_cast<GLint>(box.offset.y)};
     const glm::ivec2 size{static_cast<GLsizei>(box.size.x), static_cast<GLsizei>(box.size.y)};
@@ -162,26 +163,39 @@ void Renderer::showScene(const Letterbox& box, const UiTint& tint) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glViewport(offset.x, offset.y, size.x, size.y);
-    drawTexture(gpu_->target, size, tint);
+    drawTexture(gpu_->target, size);
+}
+
+// The UI's backdrops, folded into one darkening, laid over the scene's picture at its own size: a
+// scene drawn small costs a quarter of the window's pixels, and the picture is then shown plain.
+void Renderer::darken(const RenderTarget& target, const UiTint& tint) {
+    if (tint.scale == 1.0f && tint.offset == glm::vec3(0.0f)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolvedFramebuffer());
+    glViewport(0, 0, target.size().x, target.size().y);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    // rgb * scale + offset; the picture's alpha stays.
+    glBlendColor(0.0f, 0.0f, 0.0f, tint.scale);
+    glBlendFuncSeparate(GL_ONE, GL_CONSTANT_ALPHA, GL_ZERO, GL_ONE);
+    gpu_->darken->use();
+    glUniform4f(gpu_->darken->uniforms().tint, tint.offset.r, tint.offset.g, tint.offset.b, tint.scale);
+    glBindVertexArray(gpu_->emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDisable(GL_BLEND);
 }
 
 // `target`'s picture stretched over the bound viewport of `size` pixels, filtered: a scene drawn
 // small is shown soft, not blocky.
-void Renderer::drawTexture(const RenderTarget& target, glm::ivec2 size, const UiTint& tint) {
+void Renderer::drawTexture(const RenderTarget& target, glm::ivec2 size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (tint.scale != 1.0f || tint.offset != glm::vec3(0.0f)) {
-        gpu_->tintedPresent->use();
-        glUniform4f(gpu_->tintedPresent->uniforms().tint, tint.offset.r, tint.offset.g, tint.offset.b, tint.scale);
-    } else {
-        gpu_->present->use();
-    }
+    gpu_->present->use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target.texture());
     const bool exact = target.size() == size;
     if (exact) glBindSampler(0, gpu_->nearest);
     glBindVertexArray(gpu_->emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     if (exact) glBindSampler(0, 0);
 }
 
@@ -199,16 +213,17 @@ void Renderer::pace() {
 bool Renderer::renderPicture(Image& picture) {
     if (!drawScene(kScreenshotSamples)) return false;
     UiBatch::instance().collect();
-    // A scene drawn small is stretched onto a full-size picture first, as the window shows it,
-    // darkened there by the UI's backdrops; one drawn full size has the UI drawn straight onto it.
+    // A scene drawn small is darkened by the UI's backdrops and stretched onto a full-size picture
+    // first, as the window shows it; one drawn full size has the UI drawn straight onto it.
     const RenderTarget* drawn = &gpu_->target;
     const glm::ivec2 size{Screen::renderWidth(), Screen::renderHeight()};
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const std::vector<UiTint>* tints = nullptr;
     if (gpu_->target.size() != size) {
         if (!gpu_->picture.ensure(size, 0)) return false;
+        darken(gpu_->target, foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints));
         gpu_->picture.bindForDrawing();
-        drawTexture(gpu_->target, size, foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints));
+        drawTexture(gpu_->target, size);
         tints = &gpu_->tints;
         drawn = &gpu_->picture;
     }

@@ -71,8 +71,9 @@ private:
     glm::ivec2 sceneSize() const;
     bool drawScene(int samples);
     Letterbox windowBox() const;
-    void showScene(const Letterbox& box, const UiTint& tint);
-    void drawTexture(const RenderTarget& target, glm::ivec2 size, const UiTint& tint);
+    void showScene(const Letterbox& box);
+    void darken(const RenderTarget& target, const UiTint& tint);
+    void drawTexture(const RenderTarget& target, glm::ivec2 size);
     void finishPass() const;
     static void pillarbox(Image& picture);
     void pace();

@@ -2,7 +2,7 @@
 
 namespace eng::ShaderSource {
 
-// The present program may be built with TINT. Each mesh program is prefixed with "#version 330 core" and one of LIT, TOON, UNLIT or WATER.
+// The UI program may be built with TINT. Each mesh program is prefixed with "#version 330 core" and one of LIT, TOON, UNLIT or WATER.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -212,36 +212,48 @@ const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;  // virtual-screen pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aTint;  // the darkening of backdrops drawn later: rgb * w + xyz
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef TINT
+layout(location = 3) in vec4 aTint;  // the darkening of backdrops drawn later: rgb * w + xyz
 out vec4 vTint;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#ifdef TINT
     vTint = aTint;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// Untinted, a picture times a colour: what Mesa's software renderer draws on its fast path.
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vTint;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
+#ifdef TINT
+in vec4 vTint;
+#endif
 void main() {
     // uv (0, 0) is the picture's top-left, which is also its first stored row.
-    vec4 c = texture(uMainTex, vUv) * vColor;
-    fragColor = vec4(c.rgb * vTint.w + vTint.xyz, c.a);
+    fragColor = texture(uMainTex, vUv) * vColor;
+#ifdef TINT
+    fragColor.rgb = fragColor.rgb * vTint.w + vTint.xyz;
+#endif
 }
 )";
 
 const char* const kPresentVertex = R"(
 out vec2 vUv;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // Two triangles over the view, corners 0 1 2 and 2 1 3 of the square (x from bit 0, y from bit 1).
+    // A software renderer copies a textured rectangle row by row, which one big triangle misses.
+    int corner = gl_VertexID < 3 ? gl_VertexID : (gl_VertexID == 5 ? 3 : 5 - gl_VertexID);
+    vec2 p = vec2(float(corner & 1), float(corner >> 1)) * 2.0 - 1.0;
     vUv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);
 }
@@ -251,14 +263,17 @@ const char* const kPresentFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
-#ifdef TINT
-uniform vec4 uTint;  // the UI's backdrops over the whole scene: rgb * w + xyz
-#endif
 void main() {
     fragColor = vec4(texture(uMainTex, vUv).rgb, 1.0);
-#ifdef TINT
-    fragColor.rgb = fragColor.rgb * uTint.w + uTint.xyz;
-#endif
+}
+)";
+
+// Over the scene's picture, blended as x * (constant alpha) + this colour: the UI's backdrops.
+const char* const kDarkenFragment = R"(
+uniform vec4 uTint;  // offset, scale (the scale is the blend's constant)
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(uTint.rgb, 1.0);
 }
 )";
 

@@ -16,5 +16,6 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kPresentVertex;
 extern const char* const kPresentFragment;
+extern const char* const kDarkenFragment;
 
 }  // namespace eng::ShaderSource

@@ -11,12 +11,14 @@
 namespace eng {
 
 std::unique_ptr<UiRenderer> UiRenderer::create(GpuCache& cache) {
-    auto program = GlProgram::build(ShaderSource::kUiVertex, ShaderSource::kUiFragment);
-    if (!program) return nullptr;
-    return std::unique_ptr<UiRenderer>(new UiRenderer(cache, std::move(*program)));
+    auto plain = GlProgram::build(ShaderSource::kUiVertex, ShaderSource::kUiFragment);
+    auto tinted = GlProgram::build(ShaderSource::kUiVertex, ShaderSource::kUiFragment, "#define TINT\n");
+    if (!plain || !tinted) return nullptr;
+    return std::unique_ptr<UiRenderer>(new UiRenderer(cache, std::move(*plain), std::move(*tinted)));
 }
 
-UiRenderer::UiRenderer(GpuCache& cache, GlProgram program) : cache_(cache), program_(std::move(program)) {
+UiRenderer::UiRenderer(GpuCache& cache, GlProgram plain, GlProgram tinted)
+    : cache_(cache), plain_(std::move(plain)), tinted_(std::move(tinted)) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
@@ -85,7 +87,10 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
         const Vertex tr{q.corners[2], {q.uvMax.x, q.uvMin.y}, q.color, t};
         const Vertex tl{q.corners[3], {q.uvMin.x, q.uvMin.y}, q.color, t};
         vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
-        if (runs_.empty() || runs_.back().image != q.image) runs_.push_back({q.image, 0});
+        const bool tinted = tint.scale != 1.0f || tint.offset != glm::vec3(0.0f);
+        if (runs_.empty() || runs_.back().image != q.image || runs_.back().tinted != tinted) {
+            runs_.push_back({q.image, tinted, 0});
+        }
         ++runs_.back().quads;
     }
     if (vertices_.empty()) return;
@@ -101,12 +106,16 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    glUniform2f(program_.uniforms().screen, screenSize.x, screenSize.y);
+    for (const GlProgram* program : {&plain_, &tinted_}) {
+        program->use();
+        glUniform2f(program->uniforms().screen, screenSize.x, screenSize.y);
+    }
     glActiveTexture(GL_TEXTURE0);
-    // Consecutive quads of one picture go in one draw; the order of the batch is the order on screen.
+    // Consecutive quads of one picture and one kind go in one draw; the order of the batch is the
+    // order on screen. Most quads are untinted, drawn by the program a software renderer runs fastest.
     size_t first = 0;
     for (const Run& run : runs_) {
+        (run.tinted ? tinted_ : plain_).use();
         glBindTexture(GL_TEXTURE_2D, cache_.texture(run.image, false));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(run.quads * 6));
         first += run.quads;

@@ -51,15 +51,16 @@ private:
         glm::vec4 color;
         glm::vec4 tint;  // offset, scale
     };
-    UiRenderer(GpuCache& cache, GlProgram program);
+    UiRenderer(GpuCache& cache, GlProgram plain, GlProgram tinted);
 
     GpuCache& cache_;
-    GlProgram program_;
+    GlProgram plain_, tinted_;
     GLuint vao_ = 0, buffer_ = 0;
     size_t capacity_ = 0;
     std::vector<Vertex> vertices_;
     struct Run {
         const Image* image;
+        bool tinted;
         size_t quads;
     };
     std::vector<Run> runs_;
