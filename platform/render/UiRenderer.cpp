@@ -57,7 +57,8 @@ UiTint foldBackdrops(const std::vector<UiQuad>& quads, glm::vec2 screenSize, std
     UiTint later;
     for (size_t i = quads.size(); i-- > 0;) {
         const UiQuad& q = quads[i];
-        if (q.color.a <= 0.0f) {
+        // An invisible quad, or one under an opaque backdrop (an advertisement's), shows nothing.
+        if (q.color.a <= 0.0f || later.scale <= 0.0f) {
             tints[i].hidden = true;
         } else if (coversScreen(q, screenSize)) {
             later.offset += glm::vec3(q.color) * q.color.a * later.scale;

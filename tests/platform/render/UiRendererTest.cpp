@@ -75,6 +75,7 @@ TEST(UiRenderer, FoldsFullScreenBackdropsIntoWhatLiesUnderThem) {
         {"a full-screen picture is drawn, not folded", {rect({0, 0}, kScreen, dim.color, &picture), panel}, 0},
         {"a backdrop reaching past the screen folds too", {rect({-10, -10}, kScreen + 10.0f, dim.color), glow}, 1},
         {"an invisible quad is left out", {bar, rect({0, 0}, {500, 500}, {1, 0, 0, 0}), panel}, 1},
+        {"an opaque backdrop hides all under it", {bar, dim, panel, backdrop({0.1f, 0.1f, 0.2f, 1.0f}), glow}, 4},
     };
     const glm::vec3 scene{0.3f, 0.6f, 0.9f};
     const glm::vec2 points[] = {{540, 1200}, {540, 20}, {20, 2300}};
