@@ -8,7 +8,7 @@ std::optional<FramePacer::Clock::time_point> FramePacer::wakeAt(Clock::time_poin
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
     deadline_ += period;
     if (deadline_ <= now) {
-        deadline_ = now;
+        if (now - deadline_ >= period) deadline_ = now;
         return std::nullopt;
     }
     return deadline_;

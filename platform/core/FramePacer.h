@@ -1,7 +1,8 @@
 // platform/core/FramePacer: keeps a window's frames to a target rate by sleeping out each frame's rest.
 // Owns the deadline of the frame in hand; the renderer asks it once per frame, after the swap.
-// A frame that ran late starts the next one at once and the deadline restarts from now: a late
-// frame is never followed by a whole period of sleep, and a slow stretch is not caught up by rushing.
+// A frame that ran late starts the next one at once. Up to one period of its lateness is made up by
+// the frames after it sleeping that much less, so a lone slow frame costs the second no frame; a
+// longer stall restarts the deadline from now and is not caught up by rushing.
 #pragma once
 
 #include <chrono>

@@ -19,8 +19,10 @@ struct PaceCase {
 
 const PaceCase kPaces[] = {
     {"frames on time sleep to the beat", {0, 5, 25, 41}, {-1, 20, 40, 60}},
-    // A late frame goes on at once, and the beat restarts from when it finished.
-    {"a late frame never sleeps", {0, 5, 47, 50}, {-1, 20, -1, 67}},
+    // A late frame goes on at once, and the next sleeps its lateness less: the beat holds.
+    {"a late frame never sleeps and the next makes up for it", {0, 5, 47, 50}, {-1, 20, -1, 60}},
+    {"lateness is made up over as many frames as it takes", {0, 5, 47, 75, 78}, {-1, 20, -1, -1, 80}},
+    {"a frame a whole period late restarts the beat", {0, 5, 60, 65}, {-1, 20, -1, 80}},
     {"a long stall is not caught up by rushing", {0, 500, 505, 530}, {-1, -1, 520, 540}},
     {"a frame exactly on its deadline goes on at once", {0, 20, 25}, {-1, -1, 40}},
 };
