@@ -16,6 +16,8 @@ inline eng::RenderScaleTuning renderScale() {
         // Half a second at 60 frames a second: a scene load's one long frame moves nothing.
         .windowFrames = 30,
         .lateShare = 0.95f,
+        // Three late frames in half a second stutter; a scene load's one long frame moves nothing.
+        .lateFrames = 3,
         // The gap up to lateShare keeps a raise from turning straight into a lowering.
         .roomShare = 0.75f,
         // Two seconds of room before it sharpens again.

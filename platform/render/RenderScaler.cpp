@@ -15,7 +15,8 @@ float RenderScaler::watch(const FrameTimes& frame, double periodMs) {
     // A software renderer finishes the scene's pixels when the picture is shown, so the present
     // counts with the scene: reckoning too much as growing only makes raising more careful.
     scaledMs_ += frame.sceneMs + frame.presentMs;
-    if (frames_ >= tuning_.windowFrames) judgeWindow(periodMs);
+    // A window with enough late frames is judged at once: the stutter is not sat through to its end.
+    if (frames_ >= tuning_.windowFrames || late_ >= tuning_.lateFrames) judgeWindow(periodMs);
     return scale_;
 }
 
@@ -23,21 +24,29 @@ void RenderScaler::judgeWindow(double periodMs) {
     const double frames = static_cast<double>(frames_);
     const double busy = busyMs_ / frames;
     const double scaled = scaledMs_ / frames;
-    const bool mostlyLate = late_ * 2 > frames_;
+    const bool tooLate = late_ >= tuning_.lateFrames;
     const bool noneLate = late_ == 0;
     frames_ = late_ = 0;
     busyMs_ = scaledMs_ = 0.0;
 
-    if (mostlyLate) {
+    // The window's work had the scene been drawn at `share`: its pixels go with the square.
+    auto workAt = [&](float share) {
+        return busy - scaled + scaled * static_cast<double>(share * share) / static_cast<double>(scale_ * scale_);
+    };
+    if (tooLate) {
         roomyWindows_ = 0;
-        scale_ = std::max(tuning_.lowest, scale_ - tuning_.step);
+        // A step down at the least, and on down to where the window would have been on time: a
+        // scene far too slow at the whole size is not stuttered through one step at a time.
+        float lower = std::max(tuning_.lowest, scale_ - tuning_.step);
+        while (lower > tuning_.lowest && workAt(lower) > periodMs * tuning_.lateShare) {
+            lower = std::max(tuning_.lowest, lower - tuning_.step);
+        }
+        scale_ = lower;
         return;
     }
     if (scale_ >= 1.0f) return;
     const float larger = std::min(1.0f, scale_ + tuning_.step);
-    const double growth = static_cast<double>(larger * larger) / static_cast<double>(scale_ * scale_);
-    const double atLarger = busy - scaled + scaled * growth;
-    if (!noneLate || atLarger > periodMs * tuning_.roomShare) {
+    if (!noneLate || workAt(larger) > periodMs * tuning_.roomShare) {
         roomyWindows_ = 0;
         return;
     }

@@ -2,7 +2,8 @@
 // from how long the window's frames take.
 // Owns the share and the frames it has watched since it last moved; the renderer feeds it one
 // frame's times after each frame and draws the next scene at the share it answers.
-// Frames are judged a window at a time: it lowers when most of one ran late and raises one step
+// Frames are judged a window at a time: it lowers when a few of one ran late (as far as the window's
+// work says it must, a step at the least) and raises one step
 // once several windows in a row would still have fitted at the larger size (the gap between the
 // two is the hysteresis that keeps it from see-sawing). Headless nothing is drawn, so nothing scales.
 #pragma once
@@ -16,6 +17,7 @@ struct RenderScaleTuning {
     float step;           // how far one move goes
     int windowFrames;     // frames judged together
     float lateShare;      // a frame whose work exceeds this share of the frame's period is late
+    int lateFrames;       // late frames in a window that lower the share
     float roomShare;      // raise when a window's work, grown to the larger size, fits in this share
     int roomWindows;      // windows in a row with that room before raising
 };

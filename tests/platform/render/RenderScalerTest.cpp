@@ -10,7 +10,7 @@ namespace {
 
 // Small windows keep the cases short; the shares are the game's own kind of numbers.
 const eng::RenderScaleTuning kTuning{
-    .lowest = 0.5f, .step = 0.1f, .windowFrames = 10, .lateShare = 0.95f, .roomShare = 0.75f, .roomWindows = 3};
+    .lowest = 0.5f, .step = 0.1f, .windowFrames = 10, .lateShare = 0.95f, .lateFrames = 3, .roomShare = 0.75f, .roomWindows = 3};
 constexpr double kPeriodMs = 16.0;
 
 // A frame whose work is `busyMs`, `sceneShare` of it the scene pass.
@@ -28,18 +28,20 @@ struct ScaleCase {
     float after;
 };
 
-TEST(RenderScaler, LowersWhenMostOfAWindowRunsLateAndRaisesOnlyWithRoomToSpare) {
+TEST(RenderScaler, LowersWhenAFewFramesOfAWindowRunLateAndRaisesOnlyWithRoomToSpare) {
     auto repeat = [](std::initializer_list<std::pair<int, double>> runs) {
         std::vector<double> frames;
         for (const auto& [count, ms] : runs) frames.insert(frames.end(), static_cast<size_t>(count), ms);
         return frames;
     };
     const ScaleCase cases[] = {
-        {"a window mostly late lowers one step", 1.0f, repeat({{10, 20.0}}), 0.9f},
-        {"each late window lowers another", 1.0f, repeat({{30, 20.0}}), 0.7f},
+        // 20 ms, 16 of them the scene's: 4 + 16 x 0.64 = 14.2 ms fits in 95% of 16 at 0.8; 0.9 would not.
+        {"the third late frame lowers at once, straight to where it would be on time", 1.0f,
+         repeat({{3, 20.0}}), 0.8f},
+        {"three late frames in a full window lower it a step", 1.0f, repeat({{7, 10.0}, {3, 17.0}}), 0.9f},
+        {"each late stretch lowers again", 1.0f, repeat({{30, 20.0}}), 0.5f},
         {"never below the lowest", 0.6f, repeat({{50, 40.0}}), 0.5f},
-        {"a few late frames (a scene load) move nothing", 1.0f, repeat({{4, 60.0}, {6, 10.0}}), 1.0f},
-        {"a window not yet full moves nothing", 1.0f, repeat({{9, 20.0}}), 1.0f},
+        {"two late frames (a scene load) move nothing", 1.0f, repeat({{2, 60.0}, {8, 10.0}}), 1.0f},
         {"room for three windows raises one step", 0.7f, repeat({{30, 6.0}}), 0.8f},
         {"two windows of room are not enough", 0.7f, repeat({{20, 6.0}}), 0.7f},
         {"a late frame starts the count of room again", 0.7f, repeat({{20, 6.0}, {1, 20.0}, {19, 6.0}}), 0.7f},
@@ -55,7 +57,7 @@ TEST(RenderScaler, LowersWhenMostOfAWindowRunsLateAndRaisesOnlyWithRoomToSpare) 
     }
 }
 
-// Late at the whole size, roomy at the lowest: it settles where the frames fit, without see-sawing.
+// Late at the whole size, roomy at the lowest: it goes to where the frames fit, and stays.
 TEST(RenderScaler, SettlesWhereTheFramesFit) {
     eng::RenderScaler scaler(kTuning, 1.0f);
     float lowest = 1.0f;
@@ -74,7 +76,7 @@ TEST(RenderScaler, SettlesWhereTheFramesFit) {
     }
     EXPECT_NEAR(scaler.scale(), 0.7f, 1e-4f) << "6 + 16 x 0.49 = 13.8 ms fits; 6 + 16 x 0.64 = 16.2 ms does not";
     EXPECT_NEAR(lowest, 0.7f, 1e-4f) << "it never went lower than it had to";
-    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(moves, 1) << "straight there";
 }
 
 }  // namespace
