@@ -1,10 +1,13 @@
 #include "platform/render/UiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 #include "platform/render/GpuCache.h"
+#include "platform/render/Image.h"
 #include "platform/render/ShaderSource.h"
 #include "platform/render/UiBatch.h"
 
@@ -72,6 +75,45 @@ UiTint foldBackdrops(const std::vector<UiQuad>& quads, glm::vec2 screenSize, std
     return later;
 }
 
+bool opaqueRegion(const Image* image, glm::vec2 uvMin, glm::vec2 uvMax) {
+    if (!image) return true;
+    if (image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() < static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4) {
+        return true;  // drawn with the plain white picture
+    }
+    const glm::vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+    const glm::vec2 low = glm::min(uvMin, uvMax) * size, high = glm::max(uvMin, uvMax) * size;
+    const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
+    const int x1 = std::min(image->width - 1, static_cast<int>(std::ceil(high.x)));
+    const int y1 = std::min(image->height - 1, static_cast<int>(std::ceil(high.y)));
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* row = image->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(image->width) * 4;
+        for (int x = x0; x <= x1; ++x) {
+            if (row[static_cast<size_t>(x) * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+size_t UiRenderer::RegionHash::operator()(const Region& r) const {
+    size_t h = std::hash<const void*>()(r.image) ^ (std::hash<std::uint64_t>()(r.version) << 1);
+    for (float f : {r.uvMin.x, r.uvMin.y, r.uvMax.x, r.uvMax.y}) h = h * 31 + std::hash<float>()(f);
+    return h;
+}
+
+bool UiRenderer::opaque(const UiQuad& quad) {
+    if (quad.color.a < 1.0f) return false;
+    if (!quad.image) return true;
+    // A picture's regions are few (sprites, glyphs) and asked for every frame: each is looked at once
+    // per version. A changing picture's old versions are dropped wholesale now and then.
+    if (opaqueRegions_.size() > 4096) opaqueRegions_.clear();
+    const Region key{quad.image, quad.image->version, quad.uvMin, quad.uvMax};
+    const auto found = opaqueRegions_.find(key);
+    if (found != opaqueRegions_.end()) return found->second;
+    return opaqueRegions_[key] = opaqueRegion(quad.image, quad.uvMin, quad.uvMax);
+}
+
 void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vector<UiTint>* tints) {
     const auto& quads = batch.quads();
     if (quads.empty()) return;
@@ -89,8 +131,10 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
         const Vertex tl{q.corners[3], {q.uvMin.x, q.uvMin.y}, q.color, t};
         vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
         const bool tinted = tint.scale != 1.0f || tint.offset != glm::vec3(0.0f);
-        if (runs_.empty() || runs_.back().image != q.image || runs_.back().tinted != tinted) {
-            runs_.push_back({q.image, tinted, 0});
+        const bool solid = opaque(q);
+        if (runs_.empty() || runs_.back().image != q.image || runs_.back().tinted != tinted ||
+            runs_.back().opaque != solid) {
+            runs_.push_back({q.image, tinted, solid, 0});
         }
         ++runs_.back().quads;
     }
@@ -117,6 +161,12 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
     size_t first = 0;
     for (const Run& run : runs_) {
         (run.tinted ? tinted_ : plain_).use();
+        // An opaque quad blended gives its own colour: drawn straight, the pixels under it are not read.
+        if (run.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         glBindTexture(GL_TEXTURE_2D, cache_.texture(run.image, false));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(run.quads * 6));
         first += run.quads;

@@ -4,7 +4,9 @@
 // Which quads there are is the canvas module's (UiBatch's collector).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -24,6 +26,8 @@ struct UiTint {
     glm::vec3 offset{0.0f};
     float scale = 1.0f;
     bool hidden = false;  // not drawn: a dimming quad folded into what lies under it, or an invisible one
+
+    bool operator==(const UiTint&) const = default;
 };
 
 // A plain quad over the whole screen (a popup's backdrop) darkens every pixel under it the same way,
@@ -32,6 +36,11 @@ struct UiTint {
 // hidden) and returns the darkening of what lies under the whole batch (the scene). Spares a
 // software renderer a blended pass over the whole window for each backdrop.
 UiTint foldBackdrops(const std::vector<UiQuad>& quads, glm::vec2 screenSize, std::vector<UiTint>& tints);
+
+// Whether every texel a quad showing `uvMin`..`uvMax` of `image` may sample is opaque, the one past
+// each edge included (filtering reaches it); no image is plain colour, opaque. Such a quad of an
+// opaque colour can be drawn without blending, which a software renderer does much faster.
+bool opaqueRegion(const Image* image, glm::vec2 uvMin, glm::vec2 uvMax);
 
 class UiRenderer {
 public:
@@ -58,12 +67,26 @@ private:
     GLuint vao_ = 0, buffer_ = 0;
     size_t capacity_ = 0;
     std::vector<Vertex> vertices_;
+    bool opaque(const UiQuad& quad);
+
     struct Run {
         const Image* image;
         bool tinted;
+        bool opaque;
         size_t quads;
     };
     std::vector<Run> runs_;
+    // What opaqueRegion said of each picture's regions, for the picture's version.
+    struct Region {
+        const Image* image;
+        std::uint64_t version;
+        glm::vec2 uvMin, uvMax;
+        bool operator==(const Region&) const = default;
+    };
+    struct RegionHash {
+        size_t operator()(const Region& r) const;
+    };
+    std::unordered_map<Region, bool, RegionHash> opaqueRegions_;
 };
 
 }  // namespace eng

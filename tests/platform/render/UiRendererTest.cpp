@@ -91,4 +91,30 @@ TEST(UiRenderer, FoldsFullScreenBackdropsIntoWhatLiesUnderThem) {
     }
 }
 
+// A 4 x 4 picture, opaque but for its bottom-right texel.
+TEST(UiRenderer, DrawsStraightOnlyWhereEveryTexelFilteringReachesIsOpaque) {
+    eng::Image picture;
+    picture.width = picture.height = 4;
+    picture.rgba.assign(4 * 4 * 4, 255);
+    picture.rgba[(3 * 4 + 3) * 4 + 3] = 254;
+    struct Case {
+        const char* name;
+        const eng::Image* image;
+        glm::vec2 uvMin, uvMax;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"plain colour", nullptr, {0, 0}, {1, 1}, true},
+        {"the whole picture", &picture, {0, 0}, {1, 1}, false},
+        {"the top-left half, with the texel past its edge", &picture, {0, 0}, {0.5f, 0.5f}, true},
+        {"a region whose edge reaches the clear texel", &picture, {0.5f, 0.5f}, {0.75f, 0.75f}, false},
+        {"turned the other way round", &picture, {0.5f, 0.5f}, {0, 0}, true},
+        {"the clear texel's column higher up", &picture, {0.75f, 0}, {1, 0.25f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(eng::opaqueRegion(c.image, c.uvMin, c.uvMax), c.opaque);
+    }
+}
+
 }  // namespace
