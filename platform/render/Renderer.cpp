@@ -109,14 +109,22 @@ void Renderer::finishPass() const {
 void Renderer::render() {
     FrameTimes& times = Engine::current().frameTimes();
     auto lap = std::chrono::steady_clock::now();
-    if (!drawScene(samples_)) return;
-    finishPass();
-    times.sceneMs = lapMs(lap);
     UiBatch::instance().collect();
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const UiTint under = foldBackdrops(UiBatch::instance().quads(), screen, gpu_->tints);
     times.uiMs = lapMs(lap);
-    darken(gpu_->target, under);
+    // Dimmed under a popup's backdrop, the scene is drawn every other frame: the frame between shows
+    // the last one's darkened picture again, unless the darkening or the picture's size changed.
+    const bool dimmed = under.scale != 1.0f || under.offset != glm::vec3(0.0f);
+    const bool again = dimmed && pictureKept_ && under == keptTint_ && sceneSize() == gpu_->target.size();
+    if (!again) {
+        if (!drawScene(samples_)) return;
+        darken(gpu_->target, under);
+    }
+    pictureKept_ = dimmed && !again;
+    keptTint_ = under;
+    finishPass();
+    times.sceneMs = lapMs(lap);
     showScene(windowBox());
     finishPass();
     times.presentMs = lapMs(lap);
@@ -211,6 +219,7 @@ void Renderer::pace() {
 }
 
 bool Renderer::renderPicture(Image& picture) {
+    pictureKept_ = false;  // the picture is drawn over here
     if (!drawScene(kScreenshotSamples)) return false;
     UiBatch::instance().collect();
     // A scene drawn small is darkened by the UI's backdrops and stretched onto a full-size picture

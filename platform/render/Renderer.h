@@ -16,12 +16,12 @@
 #include "platform/render/Image.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/RenderScaler.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
 
 namespace eng {
 
 class RenderTarget;
-struct UiTint;
 
 class Renderer : public RenderSystem {
 public:
@@ -89,6 +89,8 @@ private:
     FramePacer pacer_;
     int swapInterval_ = -1;
     bool glErrorReported_ = false;
+    bool pictureKept_ = false;  // last frame's scene, darkened by keptTint_, may be shown again
+    UiTint keptTint_;
 };
 
 // Opens the window, installs the renderer and the window's live input source; false (logged) when
