@@ -115,7 +115,7 @@ void Renderer::render() {
     times.uiMs = lapMs(lap);
     // Dimmed under a popup's backdrop, the scene is drawn every other frame: the frame between shows
     // the last one's darkened picture again, unless the darkening or the picture's size changed.
-    const bool dimmed = under.scale != 1.0f || under.offset != glm::vec3(0.0f);
+    const bool dimmed = under.darkens();
     const bool again = dimmed && pictureKept_ && under == keptTint_ && sceneSize() == gpu_->target.size();
     if (!again) {
         if (!drawScene(samples_)) return;
@@ -177,7 +177,7 @@ void Renderer::showScene(const Letterbox& box) {
 // The UI's backdrops, folded into one darkening, laid over the scene's picture at its own size: a
 // scene drawn small costs a quarter of the window's pixels, and the picture is then shown plain.
 void Renderer::darken(const RenderTarget& target, const UiTint& tint) {
-    if (tint.scale == 1.0f && tint.offset == glm::vec3(0.0f)) return;
+    if (!tint.darkens()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target.resolvedFramebuffer());
     glViewport(0, 0, target.size().x, target.size().y);
     glDisable(GL_DEPTH_TEST);

@@ -109,9 +109,9 @@ bool UiRenderer::opaque(const UiQuad& quad) {
     // per version. A changing picture's old versions are dropped wholesale now and then.
     if (opaqueRegions_.size() > 4096) opaqueRegions_.clear();
     const Region key{quad.image, quad.image->version, quad.uvMin, quad.uvMax};
-    const auto found = opaqueRegions_.find(key);
-    if (found != opaqueRegions_.end()) return found->second;
-    return opaqueRegions_[key] = opaqueRegion(quad.image, quad.uvMin, quad.uvMax);
+    const auto [at, fresh] = opaqueRegions_.try_emplace(key, false);
+    if (fresh) at->second = opaqueRegion(quad.image, quad.uvMin, quad.uvMax);
+    return at->second;
 }
 
 void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vector<UiTint>* tints) {
@@ -130,7 +130,7 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
         const Vertex tr{q.corners[2], {q.uvMax.x, q.uvMin.y}, q.color, t};
         const Vertex tl{q.corners[3], {q.uvMin.x, q.uvMin.y}, q.color, t};
         vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
-        const bool tinted = tint.scale != 1.0f || tint.offset != glm::vec3(0.0f);
+        const bool tinted = tint.darkens();
         const bool solid = opaque(q);
         if (runs_.empty() || runs_.back().image != q.image || runs_.back().tinted != tinted ||
             runs_.back().opaque != solid) {

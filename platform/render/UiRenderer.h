@@ -27,6 +27,7 @@ struct UiTint {
     float scale = 1.0f;
     bool hidden = false;  // not drawn: a dimming quad folded into what lies under it, or an invisible one
 
+    bool darkens() const { return scale != 1.0f || offset != glm::vec3(0.0f); }
     bool operator==(const UiTint&) const = default;
 };
 
