@@ -1,8 +1,14 @@
 #include "content/scenes/LoaderScene.h"
 
+#include <future>
+#include <system_error>
+
 #include "content/GameTuning.h"
 #include "content/kit/Palette.h"
+#include "content/kit/SoundKit.h"
+#include "content/kit/SpriteKit.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/shop/ShopPictures.h"
 #include "game/flow/GameLoad.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
@@ -30,9 +36,27 @@ eng::UIImage* panel(const char* name, eng::GameObject* parent, const glm::vec2& 
     return image;
 }
 
+// The run's sounds and pictures are pure work, made once: a worker makes them while the loader shows,
+// so the game scene's build finds them made instead of holding its first frame for a third of a
+// second. A kit asked for before the worker has made it waits for it; exit waits for the worker.
+void prepareKits() {
+    static const std::future<void> prepared = [] {
+        try {
+            return std::async(std::launch::async, [] {
+                SoundKit::get();
+                SpriteKit::get();
+                ui::ShopPictures::get();
+            });
+        } catch (const std::system_error&) {
+            return std::future<void>();  // no thread to be had: each kit is made where it is first asked for
+        }
+    }();
+}
+
 }  // namespace
 
 void buildLoaderScene() {
+    prepareKits();
     // Before LoadManager wakes: it reads the remote settings through the wiring.
     LevelWiring::install();
     eng::GameObject* cameraObject = eng::GameObject::create("Main Camera");

@@ -171,13 +171,18 @@ const GunMeshes& gunMeshes(size_t model) {
     return made[model];
 }
 
+// Where barrel `index` sits in the gun's own space: its mouth ahead of the breech.
+glm::vec3 barrelAt(const GunRow& layout, int index) { return barrelOffset(layout, index) + glm::vec3(0, 0, 0.8f); }
+
+const GunMeshes& meshesInSlot(int slot) { return gunMeshes(static_cast<size_t>(&gunInSlot(slot) - kGuns)); }
+
 eng::GameObject* gunModel(const Looks& looks, eng::GameObject* parent, int slot) {
     const GunRow& layout = gunInSlot(slot);
-    const GunMeshes& meshes = gunMeshes(static_cast<size_t>(&layout - kGuns));
+    const GunMeshes& meshes = meshesInSlot(slot);
     eng::GameObject* gun = child(("Gun" + std::to_string(slot)).c_str(), parent);
     looks.dress(gun, meshes.breech, looks.gun);
     for (int b = 0; b < layout.count; ++b) {
-        eng::GameObject* tube = child(("Barrel" + std::to_string(b)).c_str(), gun, barrelOffset(layout, b) + glm::vec3(0, 0, 0.8f));
+        eng::GameObject* tube = child(("Barrel" + std::to_string(b)).c_str(), gun, barrelAt(layout, b));
         looks.dress(tube, meshes.barrel, looks.gun);
         child("Muzzle", tube, {0.0f, 0.0f, layout.length});
     }
@@ -228,6 +233,14 @@ eng::Mesh shield() {
 }
 
 }  // namespace
+
+std::vector<ui::ModelPiece> gunPieces(int slot) {
+    const GunRow& layout = gunInSlot(slot);
+    const GunMeshes& meshes = meshesInSlot(slot);
+    std::vector<ui::ModelPiece> pieces{{meshes.breech, glm::vec3(0.0f)}};
+    for (int b = 0; b < layout.count; ++b) pieces.push_back({meshes.barrel, barrelAt(layout, b)});
+    return pieces;
+}
 
 GameManager* buildShip(const Looks& looks) {
     // The models are the same at every load; only their materials follow the scene's style.

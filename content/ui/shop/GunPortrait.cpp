@@ -6,14 +6,11 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/kit/Palette.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Rotation.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace content::ui {
 namespace {
@@ -33,14 +30,13 @@ struct Triangle {
     glm::vec3 color;
 };
 
-std::vector<Triangle> viewTriangles(const eng::GameObject& model) {
-    const glm::mat4 toModel = glm::inverse(model.transform().localToWorldMatrix());
+std::vector<Triangle> viewTriangles(const std::vector<ModelPiece>& model) {
     const glm::mat4 view = glm::mat4_cast(glm::inverse(eng::Rotation::fromEuler(kViewEuler)));
     std::vector<Triangle> triangles;
-    for (const eng::MeshRenderer* renderer : model.getComponentsInChildren<eng::MeshRenderer>(true)) {
-        if (!renderer->mesh) continue;
-        const eng::Mesh& mesh = *renderer->mesh;
-        const glm::mat4 place = view * toModel * renderer->transform().localToWorldMatrix();
+    for (const ModelPiece& piece : model) {
+        if (!piece.mesh) continue;
+        const eng::Mesh& mesh = *piece.mesh;
+        const glm::mat4 place = glm::translate(view, piece.at);
         auto at = [&](std::uint32_t i) { return glm::vec3(place * glm::vec4(mesh.positions[i], 1.0f)); };
         auto colorAt = [&](std::uint32_t i) {
             return i < mesh.colors.size() ? glm::vec3(mesh.colors[i]) : glm::vec3(1.0f);
@@ -59,7 +55,7 @@ float edge(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) {
 
 }  // namespace
 
-std::unique_ptr<eng::Image> gunPortrait(const eng::GameObject& model, int size) {
+std::unique_ptr<eng::Image> gunPortrait(const std::vector<ModelPiece>& model, int size) {
     const std::vector<Triangle> triangles = viewTriangles(model);
     const int big = size * kSupersample;
     std::vector<glm::vec3> color(static_cast<size_t>(big * big), glm::vec3(0.0f));

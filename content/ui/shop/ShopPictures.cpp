@@ -5,12 +5,11 @@
 
 #include <glm/glm.hpp>
 
+#include "content/Catalogue.h"
 #include "content/kit/Palette.h"
 #include "content/scenes/Looks.h"
+#include "content/scenes/ShipBuilder.h"
 #include "content/ui/shop/GunPortrait.h"
-#include "content/ui/shop/SceneLookup.h"
-#include "game/flow/GameManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 
 namespace content::ui {
@@ -137,7 +136,7 @@ std::unique_ptr<eng::Image> outline() {
 }  // namespace
 
 const ShopPictures& ShopPictures::get() {
-    static const ShopPictures pictures(gameBeingBuilt() ? gameBeingBuilt()->goGuns : std::vector<eng::Ref<eng::GameObject>>());
+    static const ShopPictures pictures;
     return pictures;
 }
 
@@ -146,10 +145,8 @@ eng::Sprite ShopPictures::keep(std::unique_ptr<eng::Image> image) {
     return eng::Sprite::whole(*images_.back());
 }
 
-ShopPictures::ShopPictures(const std::vector<eng::Ref<eng::GameObject>>& gunModels) {
-    for (const eng::Ref<eng::GameObject>& model : gunModels) {
-        guns.push_back(model ? keep(gunPortrait(*model, kGunSize)) : eng::Sprite());
-    }
+ShopPictures::ShopPictures() {
+    for (int slot = 0; slot < kGunSlots; ++slot) guns.push_back(keep(gunPortrait(gunPieces(slot), kGunSize)));
     for (const std::shared_ptr<eng::Image>& skin : gunSkins()) skins.push_back(keep(skinSwatch(*skin)));
     for (const std::shared_ptr<eng::Material>& theme : skyThemes()) themes.push_back(keep(themeView(theme->sky)));
     frame = keep(outline());

@@ -1,7 +1,7 @@
 // content/ui/shop/ShopPictures: the pictures of what the shop and the chest room offer: a portrait of
 // each gun model, a swatch of each gun skin, a small view of each sky theme.
-// Owns the pictures for the whole run (sprites borrow them); made on first use, from the gun models
-// of the game scene being built and from the same skins and skies the scene wears.
+// Owns the pictures for the whole run (sprites borrow them); made on first use, from the same gun
+// meshes, skins and skies the game scene wears. Pure work: the loader has a worker make them.
 // Built once, never per frame or per level: the models and the looks never change during a run.
 #pragma once
 
@@ -9,29 +9,24 @@
 #include <vector>
 
 #include "platform/canvas/Sprite.h"
-#include "platform/core/Ref.h"
 #include "platform/render/Image.h"
-
-namespace eng {
-class GameObject;
-}
 
 namespace content::ui {
 
 class ShopPictures {
 public:
-    // The first call draws the guns of the game scene being built (GameManager's models, by gun index).
+    // The first call draws them all; a call while another thread draws them waits for it.
     static const ShopPictures& get();
     ShopPictures(const ShopPictures&) = delete;
     ShopPictures& operator=(const ShopPictures&) = delete;
 
-    std::vector<eng::Sprite> guns;    // by gun index; an empty sprite where the scene had no model
+    std::vector<eng::Sprite> guns;    // by gun slot
     std::vector<eng::Sprite> skins;   // by skin index
     std::vector<eng::Sprite> themes;  // by theme index
     eng::Sprite frame;                // a rounded white outline, sliced: the mark of the chosen tile
 
 private:
-    explicit ShopPictures(const std::vector<eng::Ref<eng::GameObject>>& gunModels);
+    ShopPictures();
     eng::Sprite keep(std::unique_ptr<eng::Image> image);
 
     std::vector<std::unique_ptr<eng::Image>> images_;
