@@ -1,5 +1,7 @@
 #include "platform/render/GpuCache.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 
@@ -8,6 +10,28 @@ constexpr int kFloatsPerVertex = 12;        // position 3, normal 3, colour 4, u
 
 bool sameOwner(const std::weak_ptr<Mesh>& a, const std::shared_ptr<Mesh>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// The next mipmap level down, blue first like the level above: each texel the mean of the (up to)
+// four under it. Made here, not by glGenerateMipmap: a software renderer runs that as draws whose
+// code it builds the first time, tens of milliseconds in the frame that first shows a picture.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& level, int& width, int& height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<std::uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    auto at = [&](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; };
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            for (size_t k = 0; k < 4; ++k) {
+                const int sum = level[at(x0, y0) + k] + level[at(x1, y0) + k] + level[at(x0, y1) + k] + level[at(x1, y1) + k];
+                out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + k] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    width = w;
+    height = h;
+    return out;
 }
 
 }  // namespace
@@ -135,7 +159,12 @@ void GpuCache::upload(GpuTexture& gpu, const Image& image, bool mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        int width = image.width, height = image.height;
+        std::vector<std::uint8_t> level = bgra_;
+        for (GLint n = 1; width > 1 || height > 1; ++n) {
+            level = halved(level, width, height);
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, level.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

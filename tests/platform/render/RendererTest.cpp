@@ -148,6 +148,34 @@ TEST_F(RendererTest, CamerasDrawOnlyTheLayersOfTheirMask) {
     EXPECT_GT(pixel(picture, 20, 2).b, 0.7f) << "and keeps the sky behind it";
 }
 
+// Far off, a picture's fine checks are averaged: its mipmaps are all there, each the mean of the one
+// above it. A missing level would show black; none at all, the checks' pure colours.
+TEST_F(RendererTest, AFarPictureShowsTheMeanOfItsTexels) {
+    auto checks = std::make_shared<eng::Image>();
+    checks->width = checks->height = 64;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool red = (x + y) % 2 == 0;
+            checks->rgba.insert(checks->rgba.end(), {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
+        }
+    }
+    auto quad = std::make_shared<eng::Mesh>();
+    quad->positions = {{-2, 3, 60}, {-2, 7, 60}, {2, 7, 60}, {2, 3, 60}};
+    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    quad->indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};  // both sides
+    auto material = eng::Material::make(eng::ShaderKind::Unlit);
+    material->mainTexture = checks;
+    crate->setActive(false);
+    eng::GameObject::create("Checks")->addComponent<eng::MeshRenderer>(quad, material);
+    step();
+    eng::Image picture;
+    ASSERT_TRUE(renderer->renderPicture(picture));
+    const glm::vec3 mean = pixel(picture, 90, 195);
+    EXPECT_NEAR(mean.r, 0.5f, 0.08f);
+    EXPECT_LT(mean.g, 0.05f);
+    EXPECT_NEAR(mean.b, 0.5f, 0.08f);
+}
+
 TEST_F(RendererTest, DrawsTheUiQuadsOverTheSceneInOrder) {
     eng::Image picture;
     picture.width = picture.height = 2;
