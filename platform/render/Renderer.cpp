@@ -39,6 +39,9 @@ struct Renderer::Gpu {
     // and costs a software renderer a third less than a bilinear one over the whole window.
     GLuint nearest = 0;
     std::vector<UiTint> tints;  // this frame's, one per UI quad
+    // Stand-ins for pictures while the programs are first drawn: a software renderer builds apart for
+    // pictures with sides of powers of two and for others.
+    Image warmUpPictures[2];
 
     ~Gpu() {
         if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -68,7 +71,30 @@ std::unique_ptr<Renderer> Renderer::create(std::unique_ptr<Window> window, Optio
                               name.find("swrast") != std::string::npos;
         samples = software ? 0 : 4;
     }
-    return std::unique_ptr<Renderer>(new Renderer(std::move(window), std::move(gpu), samples));
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(window), std::move(gpu), samples));
+    renderer->warmUp();
+    return renderer;
+}
+
+// Every program drawn once in each of its frames' states before the first frame: a software
+// renderer builds its code for each the first time, which cost the frame that first showed the game
+// scene a fifth of a second. Nothing of it is shown: the first frame draws over all of it.
+void Renderer::warmUp() {
+    for (int i = 0; i < 2; ++i) {
+        Image& picture = gpu_->warmUpPictures[i];
+        picture.width = picture.height = 3 + i;
+        picture.rgba.assign(static_cast<size_t>(picture.width * picture.height * 4), 255);
+    }
+    if (!gpu_->target.ensure(sceneSize(), samples_)) return;
+    gpu_->target.bindForDrawing();
+    gpu_->scene->warmUp(gpu_->warmUpPictures);
+    darken(gpu_->target, {.scale = 0.5f});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec2 drawable = window_->drawableSize();
+    glViewport(0, 0, drawable.x, drawable.y);
+    for (const glm::ivec2 size : {gpu_->target.size(), gpu_->target.size() + 1}) drawTexture(gpu_->target, size);
+    gpu_->ui->warmUp(gpu_->warmUpPictures);
+    glFinish();
 }
 
 Renderer::Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples)

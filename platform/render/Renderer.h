@@ -68,6 +68,7 @@ public:
 private:
     struct Gpu;
     Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples);
+    void warmUp();
     glm::ivec2 sceneSize() const;
     bool drawScene(int samples);
     Letterbox windowBox() const;

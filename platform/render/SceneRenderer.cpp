@@ -10,6 +10,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/GpuCache.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/ShaderSource.h"
@@ -191,10 +193,7 @@ void SceneRenderer::drawCamera(const Camera& camera, double now) {
     }
 
     // Opaque surfaces first, front to back as they come; the sky then fills only what they left.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    opaqueState();
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     transparent_.clear();
@@ -212,15 +211,71 @@ void SceneRenderer::drawCamera(const Camera& camera, double now) {
     glDisable(GL_CULL_FACE);
     if (camera.clearFlags == ClearFlags::Sky && view.sky) drawSky(view);
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    blendedState();
     drawEffects(camera, view, now);
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
     for (const Queued& queued : transparent_) drawMesh(*queued.renderer, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void SceneRenderer::opaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+// Effects and see-through surfaces: blended over what is drawn, hidden behind it, never hiding it.
+void SceneRenderer::blendedState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+void SceneRenderer::warmUp(std::span<const Image> pictures) {
+    // Drawn with the identity for every matrix: the triangle covers part of the framebuffer.
+    auto triangle = std::make_shared<Mesh>();
+    triangle->positions = {{-1.0f, -1.0f, 0.5f}, {1.0f, -1.0f, 0.5f}, {0.0f, 1.0f, 0.5f}};
+    triangle->indices = {0, 1, 2};
+    const GpuCache::GpuMesh& gpu = cache_.mesh(triangle);
+    std::vector<GLuint> textures{cache_.texture(nullptr, true)};
+    for (const Image& picture : pictures) textures.push_back(cache_.texture(&picture, true));
+    glActiveTexture(GL_TEXTURE0);
+    for (void (*state)() : {&opaqueState, &blendedState}) {
+        state();
+        for (const GlProgram* program : {&lit_, &toon_, &unlit_, &water_}) {
+            program->use();
+            setMat4(program->uniforms().model, glm::mat4(1.0f));
+            setMat4(program->uniforms().viewProj, glm::mat4(1.0f));
+            glBindVertexArray(gpu.vao);
+            for (const GLuint texture : textures) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+    }
+    // The effects' program, blended, from the stream buffer.
+    const DynamicVertex corners[] = {{{-1.0f, -1.0f, 0.5f}, glm::vec4(1.0f), {0.0f, 0.0f}},
+                                     {{1.0f, -1.0f, 0.5f}, glm::vec4(1.0f), {1.0f, 0.0f}},
+                                     {{0.0f, 1.0f, 0.5f}, glm::vec4(1.0f), {0.5f, 1.0f}}};
+    glBindVertexArray(effectsVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, effectsBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    dynamic_.use();
+    setMat4(dynamic_.uniforms().viewProj, glm::mat4(1.0f));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The sky, in its own state.
+    opaqueState();
+    View view;
+    const Material sky(ShaderKind::Sky);
+    view.sky = &sky;
+    drawSky(view);
+    glBindVertexArray(0);
+    glUseProgram(0);
 }
 
 void SceneRenderer::drawMesh(const MeshRenderer& renderer, const View& view) {

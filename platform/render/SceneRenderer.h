@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -17,6 +18,7 @@ namespace eng {
 
 class Camera;
 class GpuCache;
+struct Image;
 class Material;
 class MeshRenderer;
 
@@ -30,6 +32,11 @@ public:
 
     // Draws into the bound framebuffer, `size` pixels; `now` is game time (waves, trails).
     void draw(glm::ivec2 size, double now);
+    // A triangle with every program, in every state and with each kind of picture (none, or each of
+    // `pictures` mipmapped) that draw() uses, into the bound framebuffer, which is left to be cleared.
+    // A software renderer builds its code for each such combination the first time it is drawn;
+    // done once before the first frame, that is not in the frame that first shows a scene.
+    void warmUp(std::span<const Image> pictures);
 
 private:
     struct View;
@@ -41,6 +48,8 @@ private:
     SceneRenderer(GpuCache& cache, GlProgram lit, GlProgram toon, GlProgram unlit, GlProgram water, GlProgram sky,
                   GlProgram dynamic);
     void drawCamera(const Camera& camera, double now);
+    static void opaqueState();
+    static void blendedState();
     void drawMesh(const MeshRenderer& renderer, const View& view);
     void drawSky(const View& view);
     void drawEffects(const Camera& camera, const View& view, double now);

@@ -139,23 +139,8 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
         ++runs_.back().quads;
     }
     if (vertices_.empty()) return;
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GlProgram* program : {&plain_, &tinted_}) {
-        program->use();
-        glUniform2f(program->uniforms().screen, screenSize.x, screenSize.y);
-    }
-    glActiveTexture(GL_TEXTURE0);
+    upload(screenSize);
+    blendedState();
     // Consecutive quads of one picture and one kind go in one draw; the order of the batch is the
     // order on screen. Most quads are untinted, drawn by the program a software renderer runs fastest.
     size_t first = 0;
@@ -171,6 +156,58 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(run.quads * 6));
         first += run.quads;
     }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+// This frame's vertices into the stream buffer, bound, and the screen's size into both programs.
+void UiRenderer::upload(glm::vec2 screenSize) {
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    for (const GlProgram* program : {&plain_, &tinted_}) {
+        program->use();
+        glUniform2f(program->uniforms().screen, screenSize.x, screenSize.y);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void UiRenderer::blendedState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiRenderer::warmUp(std::span<const Image> pictures) {
+    const glm::vec4 white{1.0f}, untinted{0.0f, 0.0f, 0.0f, 1.0f};
+    vertices_ = {{{0.0f, 0.0f}, {0.0f, 0.0f}, white, untinted},
+                 {{1.0f, 0.0f}, {1.0f, 0.0f}, white, untinted},
+                 {{0.0f, 1.0f}, {0.0f, 1.0f}, white, untinted}};
+    upload({1.0f, 1.0f});
+    blendedState();
+    std::vector<GLuint> textures{cache_.texture(nullptr, false)};
+    for (const Image& picture : pictures) textures.push_back(cache_.texture(&picture, false));
+    for (const bool blended : {true, false}) {
+        if (blended) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        for (const GlProgram* program : {&plain_, &tinted_}) {
+            program->use();
+            for (const GLuint texture : textures) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+            }
+        }
+    }
+    vertices_.clear();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

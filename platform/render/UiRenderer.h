@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // Draws into the bound framebuffer's current viewport, which shows the whole virtual screen;
     // with `tints` (one per quad, from foldBackdrops) each quad drawn darkened, the hidden left out.
     void draw(const UiBatch& batch, glm::vec2 screenSize, const std::vector<UiTint>* tints = nullptr);
+    // A triangle with each program, blended and not, plain and with each of `pictures`, into the bound
+    // framebuffer, which is left to be cleared: see SceneRenderer::warmUp.
+    void warmUp(std::span<const Image> pictures);
 
 private:
     struct Vertex {
@@ -62,6 +66,8 @@ private:
         glm::vec4 tint;  // offset, scale
     };
     UiRenderer(GpuCache& cache, GlProgram plain, GlProgram tinted);
+    void upload(glm::vec2 screenSize);
+    static void blendedState();
 
     GpuCache& cache_;
     GlProgram plain_, tinted_;
