@@ -135,7 +135,7 @@ const Font::Glyph& Font::glyph(char32_t character, int pixelSize, int outlinePix
                     std::uint8_t* dst = atlas_.rgba.data() + (static_cast<size_t>(g.y + row) * atlas_.width + g.x) * 4;
                     for (int col = 0; col < w; ++col) dst[col * 4 + 3] = src[col];
                 }
-                ++atlas_.version;
+                atlas_.changeRows(g.y, g.y + h);
             } else if (!reportedFull_) {
                 reportedFull_ = true;
                 Log::error("canvas: the glyph atlas is full; new glyphs are left out");

@@ -136,26 +136,50 @@ GLuint GpuCache::texture(const Image* image, bool mipmaps) {
     }
     GpuTexture& gpu = textures_[image];
     if (!gpu.id) glGenTextures(1, &gpu.id);
-    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height ||
-        gpu.mipmaps != mipmaps) {
+    const bool sameShape = gpu.width == image->width && gpu.height == image->height && gpu.mipmaps == mipmaps;
+    if (!sameShape) {
         upload(gpu, *image, mipmaps);
+    } else if (gpu.version != image->version) {
+        int top = 0, bottom = 0;
+        if (!mipmaps && image->rowsChangedSince(gpu.version, top, bottom)) {
+            uploadRows(gpu, *image, top, bottom);
+        } else {
+            upload(gpu, *image, mipmaps);
+        }
     }
     gpu.lastUsed = frame_;
     return gpu.id;
 }
 
+// Handed over blue first, so the driver may keep it so: Mesa's software renderer draws UI quads of
+// such pictures on its fast row-by-row path (it takes the stored order from the data's).
+void GpuCache::swizzle(const Image& image, int top, int bottom) {
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    const std::uint8_t* from = image.rgba.data() + static_cast<size_t>(top) * row;
+    bgra_.resize(static_cast<size_t>(bottom - top) * row);
+    for (size_t i = 0; i + 3 < bgra_.size(); i += 4) {
+        bgra_[i] = from[i + 2];
+        bgra_[i + 1] = from[i + 1];
+        bgra_[i + 2] = from[i];
+        bgra_[i + 3] = from[i + 3];
+    }
+}
+
+void GpuCache::uploadRows(GpuTexture& gpu, const Image& image, int top, int bottom) {
+    top = std::clamp(top, 0, image.height);
+    bottom = std::clamp(bottom, top, image.height);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    swizzle(image, top, bottom);
+    // Row 0 at the top goes up first, as in a whole upload: the rows keep their offsets.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
+    gpu.version = image.version;
+}
+
 void GpuCache::upload(GpuTexture& gpu, const Image& image, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Handed over blue first, so the driver may keep it so: Mesa's software renderer draws UI quads
-    // of such pictures on its fast row-by-row path (it takes the stored order from the data's).
-    bgra_.resize(image.rgba.size());
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        bgra_[i] = image.rgba[i + 2];
-        bgra_[i + 1] = image.rgba[i + 1];
-        bgra_[i + 2] = image.rgba[i];
-        bgra_[i + 3] = image.rgba[i + 3];
-    }
+    swizzle(image, 0, image.height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {

@@ -1,5 +1,6 @@
 // platform/render/GpuCache: the GPU copies of meshes and pictures, uploaded on first use.
-// Owns the GL buffers and textures; re-uploads when a version changes, frees what is gone or long unused.
+// Owns the GL buffers and textures; re-uploads when a version changes (a picture's changed rows only,
+// when it says which), frees what is gone or long unused.
 // Used by the scene and UI passes while a frame is drawn, with the renderer's context current.
 // The sources stay their owners'; the cache only remembers what it uploaded from them.
 #pragma once
@@ -50,6 +51,8 @@ private:
 
     void upload(GpuMesh& gpu, const Mesh& mesh);
     void upload(GpuTexture& gpu, const Image& image, bool mipmaps);
+    void uploadRows(GpuTexture& gpu, const Image& image, int top, int bottom);
+    void swizzle(const Image& image, int top, int bottom);
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;

@@ -206,6 +206,48 @@ TEST_F(RendererTest, DrawsTheUiQuadsOverTheSceneInOrder) {
     EXPECT_GT(pixel(shot, 150, 100).b, 0.5f) << "outside the quads the scene shows";
 }
 
+// A picture whose change names its rows has only those sent again; one that names none, all of it.
+TEST_F(RendererTest, APictureShowsEachChangeWhetherItsRowsAreNamedOrNot) {
+    eng::Image picture;
+    picture.width = 2;
+    picture.height = 8;
+    auto paint = [&](int top, int bottom, glm::u8vec4 color) {
+        for (int i = top * 2; i < bottom * 2; ++i) {
+            for (int k = 0; k < 4; ++k) picture.rgba[static_cast<size_t>(i * 4 + k)] = color[k];
+        }
+    };
+    picture.rgba.resize(2 * 8 * 4);
+    paint(0, 8, {0, 255, 0, 255});
+    eng::UiBatch::instance().setCollector([&](eng::UiBatch& batch) {
+        eng::UiQuad quad;  // the left half of the screen, the picture's top row at the top
+        quad.corners[0] = {0, 0};
+        quad.corners[1] = {540, 0};
+        quad.corners[2] = {540, 2340};
+        quad.corners[3] = {0, 2340};
+        quad.image = &picture;
+        batch.add(quad);
+    });
+    auto rowShown = [&](int row) {
+        eng::Image shot;
+        EXPECT_TRUE(renderer->renderPicture(shot));
+        return pixel(shot, 40, static_cast<int>((static_cast<float>(row) + 0.5f) * 390.0f / 8.0f));
+    };
+    step();
+    EXPECT_GT(rowShown(3).g, 0.95f);
+
+    paint(2, 4, {255, 0, 0, 255});
+    picture.changeRows(2, 4);
+    step();
+    EXPECT_GT(rowShown(3).r, 0.95f) << "the named rows went up";
+    EXPECT_GT(rowShown(6).g, 0.95f);
+
+    paint(6, 8, {0, 0, 255, 255});
+    ++picture.version;
+    step();
+    EXPECT_GT(rowShown(6).b, 0.95f) << "an unnamed change sends it all";
+    EXPECT_GT(rowShown(3).r, 0.95f);
+}
+
 // At half its size the scene is stretched back over the whole picture, as the window shows it, and
 // the UI is drawn over it at the picture's own resolution: the UI's edge stays one pixel sharp.
 TEST_F(RendererTest, ALoweredRenderScaleDrawsTheSceneSmallerAndKeepsTheUiSharp) {
