@@ -17,7 +17,9 @@ namespace eng {
 namespace {
 
 constexpr int kAtlasWidth = 1024;
-constexpr int kFirstAtlasHeight = 512;
+// A game's texts fill about this much: an atlas that never grows is never sent again whole, only the
+// rows new glyphs go in.
+constexpr int kFirstAtlasHeight = 2048;
 constexpr int kLargestAtlasHeight = 4096;
 constexpr int kLargestPixelSize = 1024;
 

@@ -18,7 +18,8 @@ struct Image {
         std::uint64_t version;
         int top, bottom;
     };
-    static constexpr size_t kRowChangesKept = 64;
+    // A scene's first frame may lay out a few hundred new glyphs.
+    static constexpr size_t kRowChangesKept = 1024;
 
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;  // width*height*4, row 0 at the TOP

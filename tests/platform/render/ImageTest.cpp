@@ -41,7 +41,7 @@ TEST_P(ImageRowsTest, KnowsTheRowsEveryChangeSinceACopyLiesIn) {
 
 std::vector<Change> manyChanges(size_t count) {
     std::vector<Change> changes;
-    for (size_t i = 0; i < count; ++i) changes.push_back({static_cast<int>(i % 90), static_cast<int>(i % 90) + 5});
+    for (size_t i = 0; i < count; ++i) changes.push_back({static_cast<int>(i % 50), static_cast<int>(i % 50) + 5});
     return changes;
 }
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"ChangesJoined", {{10, 20}, {40, 45}, {5, 8}}, true, 5, 45},
                       RowsCase{"APlainBumpLast", {{10, 20}, {0, 0, true}}, false, 0, 0},
                       RowsCase{"APlainBumpBetween", {{10, 20}, {0, 0, true}, {30, 40}}, false, 0, 0},
-                      RowsCase{"AsManyAsAreKept", manyChanges(eng::Image::kRowChangesKept), true, 0, 68},
+                      RowsCase{"AsManyAsAreKept", manyChanges(eng::Image::kRowChangesKept), true, 0, 54},
                       RowsCase{"MoreThanAreKept", manyChanges(eng::Image::kRowChangesKept + 1), false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
