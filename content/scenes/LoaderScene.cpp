@@ -14,6 +14,7 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/UIImage.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "services/SDKManager.h"
@@ -36,10 +37,13 @@ eng::UIImage* panel(const char* name, eng::GameObject* parent, const glm::vec2& 
     return image;
 }
 
-// The run's sounds and pictures are pure work, made once: a worker makes them while the loader shows,
-// so the game scene's build finds them made instead of holding its first frame for a third of a
-// second. A kit asked for before the worker has made it waits for it; exit waits for the worker.
+// The run's sounds and pictures are pure work, made once: in a window a worker makes them while the
+// loader shows, so the game scene's build finds them made instead of holding its first frame for a
+// third of a second. A kit asked for before the worker has made it waits for it; exit waits for the
+// worker. Headless, the loader's frames take no time to hide the work behind: each kit is made where
+// it is first asked for, and a short run makes none.
 void prepareKits() {
+    if (!eng::Engine::running() || !eng::Engine::current().renderer()) return;
     static const std::future<void> prepared = [] {
         try {
             return std::async(std::launch::async, [] {
