@@ -36,6 +36,14 @@ std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& level, int& wi
 
 }  // namespace
 
+void refillStream(GLuint vao, GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 GpuCache::GpuCache() {
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);

@@ -17,6 +17,10 @@
 
 namespace eng {
 
+// This frame's vertices into a stream buffer, left bound with its vertex array: a fresh store each
+// time, so the driver need not wait for the last frame's draws, of `capacity` bytes, doubled as needed.
+void refillStream(GLuint vao, GLuint buffer, size_t& capacity, const void* data, size_t bytes);
+
 class GpuCache {
 public:
     struct GpuMesh {

@@ -262,9 +262,7 @@ void SceneRenderer::warmUp(std::span<const Image> pictures) {
     const DynamicVertex corners[] = {{{-1.0f, -1.0f, 0.5f}, glm::vec4(1.0f), {0.0f, 0.0f}},
                                      {{1.0f, -1.0f, 0.5f}, glm::vec4(1.0f), {1.0f, 0.0f}},
                                      {{0.0f, 1.0f, 0.5f}, glm::vec4(1.0f), {0.5f, 1.0f}}};
-    glBindVertexArray(effectsVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, effectsBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    refillStream(effectsVao_, effectsBuffer_, effectsCapacity_, corners, sizeof corners);
     dynamic_.use();
     setMat4(dynamic_.uniforms().viewProj, glm::mat4(1.0f));
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -345,13 +343,7 @@ void SceneRenderer::drawEffects(const Camera& camera, const View& view, double n
     geometry_.build(camera, now);
     const auto& vertices = geometry_.vertices();
     if (vertices.empty()) return;
-    const size_t bytes = vertices.size() * sizeof(DynamicVertex);
-    glBindVertexArray(effectsVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, effectsBuffer_);
-    if (bytes > effectsCapacity_) effectsCapacity_ = std::max(bytes, effectsCapacity_ * 2);
-    // A fresh store each frame: the driver need not wait for last frame's draws to finish.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectsCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    refillStream(effectsVao_, effectsBuffer_, effectsCapacity_, vertices.data(), vertices.size() * sizeof(DynamicVertex));
 
     const GlUniforms& u = dynamic_.uniforms();
     dynamic_.use();

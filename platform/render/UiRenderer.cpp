@@ -163,12 +163,7 @@ void UiRenderer::draw(const UiBatch& batch, glm::vec2 screenSize, const std::vec
 
 // This frame's vertices into the stream buffer, bound, and the screen's size into both programs.
 void UiRenderer::upload(glm::vec2 screenSize) {
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    refillStream(vao_, buffer_, capacity_, vertices_.data(), vertices_.size() * sizeof(Vertex));
     for (const GlProgram* program : {&plain_, &tinted_}) {
         program->use();
         glUniform2f(program->uniforms().screen, screenSize.x, screenSize.y);
