@@ -94,7 +94,13 @@ void Renderer::warmUp() {
     glViewport(0, 0, drawable.x, drawable.y);
     for (const glm::ivec2 size : {gpu_->target.size(), gpu_->target.size() + 1}) drawTexture(gpu_->target, size);
     gpu_->ui->warmUp(gpu_->warmUpPictures);
-    glFinish();
+    // The window's first pictures cost the most to show (its buffers are made then): shown black
+    // here, they are not the loader's first frame.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    for (int shown = 0; shown < 2; ++shown) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        window_->swap();
+    }
 }
 
 Renderer::Renderer(std::unique_ptr<Window> window, std::unique_ptr<Gpu> gpu, int samples)
