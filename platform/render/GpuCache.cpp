@@ -138,10 +138,7 @@ void GpuCache::upload(GpuMesh& gpu, const Mesh& mesh) {
 }
 
 GLuint GpuCache::texture(const Image* image, bool mipmaps) {
-    if (!image || image->width <= 0 || image->height <= 0 ||
-        image->rgba.size() < static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4) {
-        return white_;
-    }
+    if (!image || !image->hasPixels()) return white_;
     GpuTexture& gpu = textures_[image];
     if (!gpu.id) glGenTextures(1, &gpu.id);
     const bool sameShape = gpu.width == image->width && gpu.height == image->height && gpu.mipmaps == mipmaps;

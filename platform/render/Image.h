@@ -27,6 +27,11 @@ struct Image {
     // The latest bumps made by changeRows, one version apart, oldest first.
     std::vector<RowChange> rowChanges;
 
+    // Whether there is a picture to show: a size, and the bytes for it. One without is drawn white.
+    bool hasPixels() const {
+        return width > 0 && height > 0 && rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    }
+
     // Bumps the version for a change within rows [top, bottom): a picture drawn into a bit at a time
     // (a glyph atlas) then goes up a few rows at a time.
     void changeRows(int top, int bottom) {

@@ -76,11 +76,7 @@ UiTint foldBackdrops(const std::vector<UiQuad>& quads, glm::vec2 screenSize, std
 }
 
 bool opaqueRegion(const Image* image, glm::vec2 uvMin, glm::vec2 uvMax) {
-    if (!image) return true;
-    if (image->width <= 0 || image->height <= 0 ||
-        image->rgba.size() < static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4) {
-        return true;  // drawn with the plain white picture
-    }
+    if (!image || !image->hasPixels()) return true;  // drawn with the plain white picture
     const glm::vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
     const glm::vec2 low = glm::min(uvMin, uvMax) * size, high = glm::max(uvMin, uvMax) * size;
     const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
