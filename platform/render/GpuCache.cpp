@@ -18,14 +18,18 @@ bool sameOwner(const std::weak_ptr<Mesh>& a, const std::shared_ptr<Mesh>& b) {
 std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& level, int& width, int& height) {
     const int w = std::max(1, width / 2), h = std::max(1, height / 2);
     std::vector<std::uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    auto at = [&](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; };
+    // Byte k of texel (x, y) in a level `across` texels wide.
+    auto at = [](int across, int x, int y, int k) {
+        return (static_cast<size_t>(y) * static_cast<size_t>(across) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(k);
+    };
     for (int y = 0; y < h; ++y) {
         const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
         for (int x = 0; x < w; ++x) {
             const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-            for (size_t k = 0; k < 4; ++k) {
-                const int sum = level[at(x0, y0) + k] + level[at(x1, y0) + k] + level[at(x0, y1) + k] + level[at(x1, y1) + k];
-                out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + k] = static_cast<std::uint8_t>((sum + 2) / 4);
+            for (int k = 0; k < 4; ++k) {
+                const int sum = level[at(width, x0, y0, k)] + level[at(width, x1, y0, k)] +
+                                level[at(width, x0, y1, k)] + level[at(width, x1, y1, k)];
+                out[at(w, x, y, k)] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
@@ -189,9 +193,9 @@ void GpuCache::upload(GpuTexture& gpu, const Image& image, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
         int width = image.width, height = image.height;
-        std::vector<std::uint8_t> level = bgra_;
+        std::vector<std::uint8_t> level;
         for (GLint n = 1; width > 1 || height > 1; ++n) {
-            level = halved(level, width, height);
+            level = halved(n == 1 ? bgra_ : level, width, height);
             glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, level.data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
