@@ -1,6 +1,7 @@
 // content/kit/SoundKit: every sound of the game, synthesized by code at start-up.
 // Owns the clips for the whole run; sound holders copy the clips they play (copies share samples).
-// Built on first use (well under a second; the loader has a worker build it), never per frame. Mono, 44.1 kHz, peaks below full scale.
+// Built on first use (well under a second; in a window the loader has a worker build it), never per
+// frame. Mono, 44.1 kHz, peaks below full scale.
 // When each sound plays is the game's; mixing is the audio module's.
 #pragma once
 

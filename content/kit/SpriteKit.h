@@ -1,6 +1,7 @@
 // content/kit/SpriteKit: every picture of the game's UI, drawn by code into one atlas at start-up.
 // Owns the atlas and its sprites for the whole run; screens and templates copy the sprites they show.
-// Built on first use (a fraction of a second; the loader has a worker build it), never per frame.
+// Built on first use (a fraction of a second; in a window the loader has a worker build it), never
+// per frame.
 // Icons and silhouettes are white over a soft shadow, to be tinted by an image's colour; buttons,
 // coins, keys and chests carry their own colours. Where each picture goes is the scenes' choice.
 #pragma once

@@ -1,7 +1,8 @@
 // content/ui/shop/ShopPictures: the pictures of what the shop and the chest room offer: a portrait of
 // each gun model, a swatch of each gun skin, a small view of each sky theme.
 // Owns the pictures for the whole run (sprites borrow them); made on first use, from the same gun
-// meshes, skins and skies the game scene wears. Pure work: the loader has a worker make them.
+// meshes, skins and skies the game scene wears. Pure work: in a window the loader has a worker make
+// them.
 // Built once, never per frame or per level: the models and the looks never change during a run.
 #pragma once
 
